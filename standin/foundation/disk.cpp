@@ -1,0 +1,61 @@
+#include "standin/foundation/disk.h"
+
+#include <fstream>
+#include <random>
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteNewFile(const fs::path& path, std::span<const std::uint8_t> bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return file.good();
+}
+
+} // namespace
+
+fs::path DiskPath(const EString& path)
+{
+    const std::string text = path.GetAsUTF8();
+    return std::u8string(text.begin(), text.end());
+}
+
+std::optional<CByteArray> ReadWholeFile(const EString& path, std::uintmax_t most)
+{
+    std::error_code error;
+    std::ifstream file(DiskPath(path), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (size < 0 || !fs::is_regular_file(DiskPath(path), error))
+        return std::nullopt;
+
+    CByteArray bytes(std::min(static_cast<std::uintmax_t>(size), most));
+    if (!file.seekg(0).read(reinterpret_cast<char*>(bytes.data()),
+                            static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
+    return bytes;
+}
+
+bool ReplaceWholeFile(const EString& path, std::span<const std::uint8_t> bytes)
+{
+    std::error_code error;
+    const fs::path target = DiskPath(path);
+    const fs::file_status old = fs::status(target, error);
+    if (fs::exists(old) && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return false;
+
+    const fs::path fresh =
+        fs::path(target).replace_filename("~" + std::to_string(std::random_device()()) + ".tmp");
+    if (WriteNewFile(fresh, bytes)) {
+        fs::rename(fresh, target, error);
+        if (!error)
+            return true;
+    }
+    fs::remove(fresh, error);
+    return false;
+}
+
+} // namespace standin

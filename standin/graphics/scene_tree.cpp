@@ -1,0 +1,213 @@
+#include "standin/graphics/scene_tree.h"
+
+#include "standin/graphics/geometry_checks.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace standin {
+namespace {
+
+constexpr char kUnnamedMark = '@';
+
+std::string_view TakeComponent(std::string_view& path)
+{
+    const std::string_view component = path.substr(0, path.find('/'));
+    path.remove_prefix(std::min(component.size() + 1, path.size()));
+    return component;
+}
+
+Segment* FindChild(const Segment& owner, std::string_view name)
+{
+    if (const auto found = owner.childrenByName.find(name); found != owner.childrenByName.end())
+        return found->second;
+    if (!name.starts_with(kUnnamedMark))
+        return nullptr;
+
+    SceneKey key = kNoKey;
+    std::from_chars(name.data() + 1, name.data() + name.size(), key);
+    const auto found = owner.children.find(key);
+    return found != owner.children.end() && found->second->name.empty() ? found->second : nullptr;
+}
+
+void Attach(Segment& child, Segment& owner)
+{
+    child.owner = &owner;
+    owner.children.emplace_hint(owner.children.end(), child.key, &child);
+    if (!child.name.empty())
+        owner.childrenByName.emplace(child.name, &child);
+}
+
+void Detach(const Segment& child)
+{
+    if (!child.owner)
+        throw GraphicsError("the root segment stays where it is");
+    child.owner->children.erase(child.key);
+    child.owner->childrenByName.erase(child.name);
+}
+
+} // namespace
+
+SceneTree::SceneTree() : m_root(&m_segments[++m_lastKey]) { m_root->key = m_lastKey; }
+
+Segment* SceneTree::FindSegment(SceneKey key)
+{
+    const auto found = m_segments.find(key);
+    return found == m_segments.end() ? nullptr : &found->second;
+}
+
+Segment& SceneTree::GetSegment(SceneKey key)
+{
+    Segment* segment = FindSegment(key);
+    if (!segment)
+        throw GraphicsError("the key names no segment");
+    return *segment;
+}
+
+Geometry& SceneTree::GetGeometry(SceneKey key)
+{
+    const auto found = m_geometryOwners.find(key);
+    if (found == m_geometryOwners.end())
+        throw GraphicsError("the key names no geometry");
+    return found->second->geometry.at(key);
+}
+
+Segment& SceneTree::OwnerOf(SceneKey key)
+{
+    const auto found = m_geometryOwners.find(key);
+    Segment* owner = found != m_geometryOwners.end() ? found->second : GetSegment(key).owner;
+    if (!owner)
+        throw GraphicsError("the root segment has no owner");
+    return *owner;
+}
+
+Segment* SceneTree::Step(Segment& from, std::string_view component) const
+{
+    if (component.empty() || component == ".")
+        return &from;
+    if (component == "..")
+        return from.owner ? from.owner : m_root;
+    return FindChild(from, component);
+}
+
+Segment* SceneTree::FindPath(Segment& from, std::string_view path) const
+{
+    Segment* segment = path.starts_with('/') ? m_root : &from;
+    while (segment && !path.empty())
+        segment = Step(*segment, TakeComponent(path));
+    return segment;
+}
+
+Segment& SceneTree::MakePath(Segment& from, std::string_view path)
+{
+    Segment* segment = path.starts_with('/') ? m_root : &from;
+    while (!path.empty()) {
+        const std::string_view component = TakeComponent(path);
+        Segment* next = Step(*segment, component);
+        segment = next ? next : &MakeChild(*segment, component);
+    }
+    return *segment;
+}
+
+std::vector<Segment*> SceneTree::FindMatches(Segment& from, std::string_view pattern) const
+{
+    std::vector<Segment*> matches = {pattern.starts_with('/') ? m_root : &from};
+    while (!pattern.empty()) {
+        const std::string_view component = TakeComponent(pattern);
+        const bool isWild = component.find('*') != std::string_view::npos;
+        std::vector<Segment*> next;
+        for (Segment* segment : matches) {
+            if (isWild) {
+                for (const auto& [key, child] : segment->children) {
+                    if (MatchesWildcards(child->name, component))
+                        next.push_back(child);
+                }
+            } else if (Segment* child = Step(*segment, component)) {
+                next.push_back(child);
+            }
+        }
+        matches = std::move(next);
+    }
+    return matches;
+}
+
+std::string SceneTree::PathOf(const Segment& segment)
+{
+    // Written backwards, from the segment up to the root.
+    std::string path;
+    for (const Segment* level = &segment; level->owner; level = level->owner) {
+        const std::string unnamed = level->name.empty() ? kUnnamedMark + std::to_string(level->key) : "";
+        const std::string& name = level->name.empty() ? unnamed : level->name;
+        path.append(name.rbegin(), name.rend()).push_back('/');
+    }
+    std::ranges::reverse(path);
+    return path.empty() ? "/" : path;
+}
+
+Segment& SceneTree::MakeChild(Segment& owner, std::string_view name)
+{
+    if (name == "." || name == ".." || name.find('/') != std::string_view::npos)
+        throw GraphicsError("a path is not a segment name");
+    if (Segment* existing = FindChild(owner, name))
+        return *existing;
+
+    Segment& child = m_segments[++m_lastKey];
+    child.key = m_lastKey;
+    child.name = name;
+    Attach(child, owner);
+    return child;
+}
+
+SceneKey SceneTree::Insert(Segment& owner, Geometry geometry)
+{
+    CheckGeometry(geometry);
+    owner.geometry.emplace_hint(owner.geometry.end(), ++m_lastKey, std::move(geometry));
+    m_geometryOwners.emplace(m_lastKey, &owner);
+    return m_lastKey;
+}
+
+void SceneTree::Move(SceneKey key, Segment& owner)
+{
+    if (const auto found = m_geometryOwners.find(key); found != m_geometryOwners.end()) {
+        owner.geometry.insert(found->second->geometry.extract(key));
+        found->second = &owner;
+        return;
+    }
+
+    Segment& segment = GetSegment(key);
+    if (IsWithin(owner, segment))
+        throw GraphicsError("a segment cannot be moved into itself");
+    if (const Segment* namesake = FindChild(owner, segment.name); namesake && namesake != &segment)
+        throw GraphicsError("the new owner has a segment of that name");
+    Detach(segment);
+    Attach(segment, owner);
+}
+
+void SceneTree::Delete(SceneKey key)
+{
+    if (const auto found = m_geometryOwners.find(key); found != m_geometryOwners.end()) {
+        found->second->geometry.erase(key);
+        m_geometryOwners.erase(found);
+        return;
+    }
+
+    Detach(GetSegment(key));
+    for (std::vector<SceneKey> doomed = {key}; !doomed.empty();) {
+        const auto node = m_segments.extract(doomed.back());
+        doomed.pop_back();
+        for (const auto& [childKey, child] : node.mapped().children)
+            doomed.push_back(childKey);
+        for (const auto& [geometryKey, geometry] : node.mapped().geometry)
+            m_geometryOwners.erase(geometryKey);
+    }
+}
+
+bool IsWithin(const Segment& segment, const Segment& other)
+{
+    const Segment* level = &segment;
+    while (level && level != &other)
+        level = level->owner;
+    return level != nullptr;
+}
+
+} // namespace standin

@@ -1,0 +1,53 @@
+// The graphics kit's database: one tree of segments, shared by all threads and documents.
+//
+// Nothing here recurses, because a document decides how deep the tree is.
+#pragma once
+
+#include "standin/graphics/segment.h"
+
+namespace standin {
+
+class SceneTree {
+public:
+    SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    Segment& Root() const { return *m_root; }
+
+    // By key. Keys are never used twice; one that names nothing raises GraphicsError, except in FindSegment.
+    Segment* FindSegment(SceneKey key);
+    Segment& GetSegment(SceneKey key);
+    Geometry& GetGeometry(SceneKey key);
+    Segment& OwnerOf(SceneKey key);
+
+    // By path, which is absolute or starts at `from`.
+    Segment* FindPath(Segment& from, std::string_view path) const;
+    Segment& MakePath(Segment& from, std::string_view path);
+    std::vector<Segment*> FindMatches(Segment& from, std::string_view pattern) const;
+    /// A segment without a name appears as "@" and its key, which finds it again.
+    static std::string PathOf(const Segment& segment);
+
+    /// The child of that name, created when it is missing. The empty name always makes a new one.
+    Segment& MakeChild(Segment& owner, std::string_view name);
+    /// Raises GraphicsError for geometry whose counts or indexes do not fit its points.
+    SceneKey Insert(Segment& owner, Geometry geometry);
+    void Move(SceneKey key, Segment& owner);
+    void Delete(SceneKey key);
+
+    std::map<std::string, std::string> lineStyles;
+    std::map<std::string, std::vector<std::int8_t>> glyphs;
+
+private:
+    Segment* Step(Segment& from, std::string_view component) const;
+
+    SceneKey m_lastKey = 0;
+    std::unordered_map<SceneKey, Segment> m_segments;
+    std::unordered_map<SceneKey, Segment*> m_geometryOwners;
+    Segment* m_root = nullptr;
+};
+
+/// Whether the segment is the other one or lies below it.
+bool IsWithin(const Segment& segment, const Segment& other);
+
+} // namespace standin

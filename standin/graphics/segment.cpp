@@ -1,0 +1,36 @@
+#include "standin/graphics/segment.h"
+
+#include <algorithm>
+
+namespace standin {
+
+Geometry MakeGeometry(GeometryType type, std::initializer_list<HPoint> points, GeometryDetails details)
+{
+    std::vector<float> coordinates;
+    coordinates.reserve(points.size() * 3);
+    for (const HPoint& point : points)
+        coordinates.insert(coordinates.end(), {point.x, point.y, point.z});
+    return {type, std::move(coordinates), std::move(details)};
+}
+
+Geometry MakeImage(HPoint position, std::string_view format, int width, int height,
+                   std::span<const std::uint8_t> pixels)
+{
+    Options options;
+    ParseOptions(format, options);
+    return MakeGeometry(
+        GeometryType::Image, {position},
+        ImageDetails{options["name"], std::string(format), width, height, {pixels.begin(), pixels.end()}});
+}
+
+void Segment::SetAttribute(Attribute attribute, std::string_view text)
+{
+    std::vector<std::string>& texts = attributes[attribute];
+    const auto found = std::ranges::find(texts, text);
+    if (found == texts.end())
+        texts.emplace_back(text);
+    else
+        std::rotate(found, found + 1, texts.end());
+}
+
+} // namespace standin

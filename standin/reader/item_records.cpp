@@ -1,0 +1,3 @@
+#include "platform/reader/item_records.h"
+
+const CString& uoDisplayGTableItem_c::getTableName() const { return name; }

@@ -1,0 +1,42 @@
+// An open document. It owns its model, its scene, its one view and their segments.
+#pragma once
+
+#include "platform/viewer/document.h"
+#include "platform/viewer/file_io.h"
+#include "standin/graphics/scene_tree.h"
+#include "standin/viewer/model.h"
+#include "standin/viewer/scene.h"
+#include "standin/viewer/view.h"
+
+namespace standin {
+
+class Document final : public EDocument, public EI_FileIO_Doc {
+public:
+    /// Its segments lie below "/documents/document" and the number.
+    Document(SceneTree& tree, int number, const EString& fileName);
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    ~Document();
+
+    // Both tell the document's extensions.
+    View& CreateView();
+    void DestroyView();
+
+    HoopsView* GetHoopsView() override { return view.get(); }
+    HoopsModel* GetHoopsModel() override { return &model; }
+    EScnScene& Scene() override { return scene; }
+    ExtensionList<EI_Doc_Extension>& GetExtensionList() override { return m_extensions; }
+    CVantixDocBase& DocBase() override { return docBase; }
+
+    Model model;
+    standin::Scene scene;
+    std::unique_ptr<View> view;
+    CVantixDocBase docBase;
+
+private:
+    SceneTree& m_tree;
+    SceneKey m_key;
+    ExtensionList<EI_Doc_Extension> m_extensions;
+};
+
+} // namespace standin
