@@ -3,3 +3,5 @@
 
 using ModuleHandle = struct HINSTANCE__*;
 using WindowHandle = struct HWND__*;
+using DeviceContextHandle = struct HDC__*;
+using MetaFileHandle = struct HENHMETAFILE__*;

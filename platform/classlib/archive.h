@@ -4,6 +4,7 @@
 #include "platform/classlib/collections.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 /// Failures raise CFileException.
@@ -35,6 +36,18 @@ private:
     std::size_t m_position = 0;
 };
 
+class CArchive;
+class COleDocument;
+
+/// An object that can be stored in an archive.
+class CObject {
+public:
+    virtual ~CObject() = default;
+
+    /// Writes the mark of its class, which is never 0, and then its members.
+    virtual void Serialize(CArchive& archive) const = 0;
+};
+
 class CArchive {
 public:
     explicit CArchive(CFile& file);
@@ -47,6 +60,11 @@ public:
     CArchive& operator>>(std::uint16_t& value);
     CArchive& operator>>(std::uint32_t& value);
     CArchive& operator<<(std::uint32_t value);
+    /// Null is written as the mark 0.
+    void WriteObject(const CObject* object);
+
+    COleDocument* document = nullptr;          ///< Receives the OLE items that are read.
+    std::optional<std::uint32_t> objectSchema; ///< The version in which the objects were written.
 
 private:
     CFile& m_file;

@@ -57,3 +57,11 @@ CArchive& CArchive::operator<<(std::uint32_t value)
     Write({reinterpret_cast<const std::uint8_t*>(&value), sizeof value});
     return *this;
 }
+
+void CArchive::WriteObject(const CObject* object)
+{
+    if (object)
+        object->Serialize(*this);
+    else
+        *this << 0;
+}

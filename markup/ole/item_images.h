@@ -1,0 +1,16 @@
+// Shows a document's embedded OLE items in its scene, each as a framed image in a segment "ole%d".
+#pragma once
+
+#include "platform/graphics/types.h"
+#include "platform/reader/ole_item.h"
+
+#include <span>
+
+class CDispListsDoc;
+class HoopsModel;
+
+/// After a read, with the model segment open.
+void BuildOleItemImages(const CDispListsDoc& document, HoopsModel& model);
+
+/// Draws a table's items below the open segment, and takes them out of the document's list.
+void RenderOleItemsById(std::span<const int> ids, OleItemList& items);
