@@ -14,6 +14,13 @@ std::uint32_t HashKey(const EString& text);
 
 } // namespace Utils
 
+namespace FontUtils {
+
+/// The name itself for a font that has no other.
+EString GetEnglishFontName(const EString& face);
+
+} // namespace FontUtils
+
 namespace LocalUtils {
 
 /// The folder of the viewer's executable, without a backslash at its end.

@@ -1,5 +1,7 @@
 #include "platform/utilities/system.h"
 
+#include "standin/utilities/ui_language.h"
+
 #include <windows.h>
 
 namespace {
@@ -12,7 +14,10 @@ bool GetUserValue(const EString& key, const EString& name, DWORD type, void* val
 
 } // namespace
 
-std::uint16_t Utils::GetSystemDefaultUILanguge() { return GetSystemDefaultUILanguage(); }
+std::uint16_t Utils::GetSystemDefaultUILanguge()
+{
+    return standin::PretendedUiLanguage().value_or(GetSystemDefaultUILanguage());
+}
 
 EString LocalUtils::GetViewerDir()
 {

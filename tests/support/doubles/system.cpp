@@ -3,6 +3,7 @@
 
 #include "addin/core/module_file.h"
 #include "addin/core/thread_id.h"
+#include "standin/utilities/ui_language.h"
 #include "tests/support/folders.h"
 #include "tests/support/user_settings.h"
 
@@ -31,6 +32,12 @@ std::uint32_t CurrentThreadId()
     static std::atomic<std::uint32_t> lastId = 1000;
     thread_local const std::uint32_t id = ++lastId;
     return id;
+}
+
+std::uint16_t Utils::GetSystemDefaultUILanguge()
+{
+    constexpr std::uint16_t kAmericanEnglish = 0x0409;
+    return standin::PretendedUiLanguage().value_or(kAmericanEnglish);
 }
 
 EString LocalUtils::GetViewerDir() { return ProjectFile("resources"); }

@@ -1,0 +1,36 @@
+// The current font and text block, which the text items of a display list hand on to those after them.
+#pragma once
+
+#include "platform/foundation/estring.h"
+#include "platform/reader/item_records.h"
+
+/// Lengths are metres. The records belong to the reader's document.
+struct TextState {
+    /// Null leaves the state without a font, and gives false.
+    bool SetFont(FontRecord* record);
+    /// Lets go of the records. The 3D flag, the depth offset and the last text height stay.
+    void Reset();
+
+    /// Sets the open segment's text attributes from the current font, and makes its lines solid.
+    void ApplyFont(double scale) const;
+    /// The name of the segment that texts of the current font and block share.
+    EString BuildStyleKey() const;
+
+    /// The width of a text in the current font; 0 without one.
+    double WidthOf(const EString& run) const;
+    double FontAngle() const { return font ? font->angle : 0; }
+
+    FontRecord* font = nullptr; ///< Measuring writes to it.
+    const TextBlockRecord* textBox = nullptr;
+    const HyperlinkRecord* hyperlink = nullptr;
+    bool is3DText = false;
+    double height = 0;
+    double lineAdvance = 0;
+    mgVector_c xDir; ///< Along the baseline.
+    mgVector_c yDir; ///< Up.
+    float depthOffset = 0;
+    mgXform_c transform;        ///< The placement of the current 2D model.
+    double lastTextHeight = -1; ///< The scale of the last text entity, which symbol items follow.
+};
+
+inline TextState g_textState;
