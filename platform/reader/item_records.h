@@ -160,6 +160,26 @@ struct ViewNormalRecord {
     bool hasUp = false;
 };
 
+// Weld beads and centres of mass.
+
+/// A weld bead: a tube around a centreline.
+struct uoDisplayPipeSpline_c {
+    /// One cut across the tube, counter-clockwise about the direction of the centreline.
+    using Ring = std::array<mgPoint_c, 16>;
+    /// Red, green, blue, and a byte without meaning.
+    using Color = std::array<std::uint8_t, 4>;
+
+    const CString& getDisplayName() const;
+    /// Gives each point of the centreline its ring and its colour.
+    void computePipeSplineData(std::vector<Ring>& rings, std::vector<Color>& ringColors) const;
+
+    int weldId = 0;
+    CString displayName;
+    std::vector<mgPoint_c> centreline;
+    double radius = 0;
+    std::vector<std::uint32_t> colors; ///< Repeated along the centreline.
+};
+
 struct CenterOfMassRecord {
     mgPoint_c position;
     int kind = 0;

@@ -161,6 +161,15 @@ void Decode(const JsonNode& node, ViewNormalRecord& view)
     node.Read("hasUp", view.hasUp);
 }
 
+void Decode(const JsonNode& node, uoDisplayPipeSpline_c& bead)
+{
+    node.Read("weldId", bead.weldId);
+    node.Read("displayName", bead.displayName);
+    node.Read("centreline", bead.centreline);
+    node.Read("radius", bead.radius);
+    node.Read("colors", bead.colors);
+}
+
 void Decode(const JsonNode& node, CenterOfMassRecord& marker)
 {
     node.Read("position", marker.position);
@@ -212,6 +221,7 @@ constexpr PayloadClass kPayloadClasses[] = {
     {DIT_AnnotationBegin, MakeRecord<AnnotationBeginRecord>},
     {DIT_AnnotationEnd, MakeRecord<AnnotationEndRecord>},
     {DIT_ViewNormal, MakeRecord<ViewNormalRecord>},
+    {DIT_WeldBead, MakeRecord<uoDisplayPipeSpline_c>},
     {DIT_CenterOfMass, MakeRecord<CenterOfMassRecord>},
     {DIT_Table, MakeRecord<uoDisplayGTableItem_c>},
     {DIT_CustomProperty, MakeRecord<PropertyRecord>},
