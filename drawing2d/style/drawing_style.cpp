@@ -1,0 +1,193 @@
+#include "drawing2d/style/drawing_style.h"
+
+#include "addin/core/graphics.h"
+#include "addin/core/segments.h"
+#include "drawing2d/style/layer_segments.h"
+#include "drawing2d/style/palette.h"
+#include "drawing2d/style/pens.h"
+#include "platform/foundation/format.h"
+#include "platform/utilities/scene_utilities.h"
+#include "platform/utilities/system.h"
+
+#include <utility>
+
+DrawingStyleContext g_drawingStyle;
+
+namespace {
+
+constexpr int kDirectColorIndex = -2;
+constexpr double kHeaviestWeight = 100;
+
+std::optional<std::uint32_t> ColorOf(const PenRecord& pen)
+{
+    if (pen.colorIndex == kDirectColorIndex)
+        return pen.directColor;
+    const int index = pen.colorIndex >= 0 ? pen.colorIndex : pen.secondColorIndex;
+    return index >= 0 ? std::optional(PaletteColor(index)) : std::nullopt;
+}
+
+const wchar_t* UserLineStyleName(LineFontType type)
+{
+    switch (type) {
+    case LineFontType::UserDashed:
+        return L"DASHED";
+    case LineFontType::UserPhantom:
+        return L"PHANTOM";
+    case LineFontType::UserCenter:
+        return L"CENTER";
+    default:
+        return L"";
+    }
+}
+
+const wchar_t* LineStyleNameOf(const PenRecord& pen)
+{
+    // By pen style.
+    constexpr const wchar_t* kNames[] = {
+        L"", L"CONTINUOUS", L"CENTER", L"DASHED", L"PHANTOM", L"", L"CHAIN", L"STITCH", L"CHAIN_THICK",
+    };
+    if (PenStyle{pen.style} == PenStyle::User)
+        return UserLineStyleName(LineFontType{pen.lineFontType});
+    return pen.style >= 0 && pen.style < std::ssize(kNames) ? kNames[pen.style] : L"";
+}
+
+double StandardWeight(const utLineWidth_c& width) { return width.getStandardWidth() + 1.0; }
+
+void ApplyPen(const DrawingStyleContext& style, const PenRecord& pen)
+{
+    if (const std::optional<std::uint32_t> color = ColorOf(pen))
+        SegSetColor(*color);
+
+    uiLFConfig_c font{LineStyleNameOf(pen), pen.width};
+    if (pen.lineFontType >= 0 && pen.lineFontType < std::ssize(LineFontTypeNames))
+        font = style.FindLineFont(LineFontTypeNames[pen.lineFontType]).value_or(font);
+    style.ApplyLinePattern(font.lineStyleName);
+    SetLineAndEdgeWeight(StandardWeight(font.width));
+}
+
+void ApplyLineStyle(const DrawingStyleContext& style, const uoDisplayUserPen_c& lineStyle)
+{
+    const utLineWidth_c& width = lineStyle.width;
+    SegSetColor(lineStyle.color);
+    SetLineAndEdgeWeight(width.isCustomWidth() ? width.getWidthInScreenPixels() : StandardWeight(width));
+    style.ApplyLinePattern(lineStyle.lineStyleName);
+}
+
+// Each layer of a 2D model repeats the branches of the default layer. This gives the path of the open
+// segment's counterpart on a layer, and introduces the layer to the viewer when that is new.
+EString PrepareLayerPath(const uiLayerMgr_c& layers, int layer)
+{
+    const EString model = "/2dmodel/";
+    const EString path = SegGetPath(0);
+    const int modelAt = path.Find(model);
+    if (modelAt < 0)
+        return path;
+
+    const int layerAt = modelAt + model.GetLength();
+    const int branchAt = path.Find("/", layerAt);
+    const EString layerSegment = path.Left(layerAt) + LayerSegmentName(layer);
+    EString layerPath = branchAt < 0 ? layerSegment : layerSegment + path.Mid(branchAt);
+
+    if (CString name; !HoopsUtils::SegmentExists(layerPath) && layers.getLayerName(layer, name)) {
+        const SegmentScope segment(layerSegment);
+        SetLayerOptions(name, layers.isLayerOn(layer));
+    }
+    return layerPath;
+}
+
+void CloseStyleSegment(SceneKey& openKey)
+{
+    if (std::exchange(openKey, kNoKey) != kNoKey)
+        SegClose();
+}
+
+} // namespace
+
+void DrawingStyleContext::SetLineFontManager(const uiLineFontMgr_c* manager)
+{
+    lineFontMgr = manager;
+    lineFontDefaults.emplace();
+}
+
+std::optional<uiLFConfig_c> DrawingStyleContext::FindLineFont(std::wstring_view typeName) const
+{
+    uiLFConfig_c font;
+    if (lineFontMgr && lineFontMgr->getLineFont(EString(typeName).GetAsUTF8(), font))
+        return font;
+    if (lineFontDefaults && lineFontDefaults->getLineFont(CString(typeName), font))
+        return font;
+    return std::nullopt;
+}
+
+void DrawingStyleContext::ApplyLinePattern(const CString& lineStyleName) const
+{
+    if (!lineStyleMgr)
+        return;
+    if (const CString pattern = lineStyleMgr->getHOOPSLineName(lineStyleName); !pattern.empty())
+        SetLineAndEdgePattern(pattern);
+}
+
+EString DrawingStyleContext::BuildStyleKey() const
+{
+    EString text;
+    if (pen) {
+        text += LoadEString("c%dfc%dpc%dls%dw%dft%d", pen->colorIndex, pen->secondColorIndex,
+                            pen->directColor, pen->style, pen->width.getStandardWidth(), pen->lineFontType);
+    }
+    if (lineStyle) {
+        text += LoadEString(" c%dw%dsl%ds%s", lineStyle->color, lineStyle->width.getStandardWidth(),
+                            lineStyle->styleNumber, lineStyle->lineStyleName);
+    }
+    return LoadEString("%u", Utils::HashKey(text));
+}
+
+void DrawingStyleContext::ApplyStyleAttributes() const
+{
+    if (pen)
+        ApplyPen(*this, *pen);
+    if (lineStyle)
+        ApplyLineStyle(*this, *lineStyle);
+}
+
+void DrawingStyleContext::OpenStyleSegment()
+{
+    CloseStyleSegment(openKey);
+
+    EString path = BuildStyleKey();
+    if (layerMgr)
+        path = PrepareLayerPath(*layerMgr, lineStyle ? lineStyle->layer : kDefaultLayer) + "/" + path;
+
+    openKey = SegOpen(path);
+    Graphics().SetVisibility("faces=off, edges=on");
+    if (styledSegments.insert(openKey).second)
+        ApplyStyleAttributes();
+
+    if (ignoreIfPrinting) {
+        CloseStyleSegment(openKey);
+        openKey = SegOpen(path + "/ignore_if_printing");
+    }
+}
+
+void DrawingStyleContext::Reset()
+{
+    CloseStyleSegment(openKey);
+    lineFontMgr = nullptr;
+    pen = nullptr;
+    lineStyle = nullptr;
+    styledSegments.clear();
+}
+
+void SetLineAndEdgeWeight(double weight)
+{
+    if (weight >= 0 && weight <= kHeaviestWeight) {
+        Graphics().SetLineWeight(weight);
+        Graphics().SetEdgeWeight(weight);
+    }
+}
+
+void SetLineAndEdgePattern(const EString& pattern)
+{
+    const std::string name = pattern.GetAsUTF8();
+    Graphics().SetLinePattern(name);
+    Graphics().SetEdgePattern(name);
+}
