@@ -1,5 +1,6 @@
 #include "standin/foundation/disk.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -20,16 +21,19 @@ bool WriteNewFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 
 fs::path DiskPath(const EString& path)
 {
-    const std::string text = path.GetAsUTF8();
+    std::string text = path.GetAsUTF8();
+    std::ranges::replace(text, '\\', static_cast<char>(fs::path::preferred_separator));
     return std::u8string(text.begin(), text.end());
 }
 
 std::optional<CByteArray> ReadWholeFile(const EString& path, std::uintmax_t most)
 {
     std::error_code error;
+    if (!fs::is_regular_file(DiskPath(path), error))
+        return std::nullopt;
     std::ifstream file(DiskPath(path), std::ios::binary | std::ios::ate);
     const std::streamoff size = file.tellg();
-    if (size < 0 || !fs::is_regular_file(DiskPath(path), error))
+    if (size < 0)
         return std::nullopt;
 
     CByteArray bytes(std::min(static_cast<std::uintmax_t>(size), most));

@@ -2,6 +2,11 @@
 
 EI_FileIO_Doc* EI_FileIO_Doc::Get(EDocument& document) { return dynamic_cast<EI_FileIO_Doc*>(&document); }
 
+EI_KT_DecalMgr_Doc* EI_KT_DecalMgr_Doc::Get(EDocument& document)
+{
+    return dynamic_cast<standin::Document&>(document).decalManager.get();
+}
+
 namespace standin {
 
 Document::Document(SceneTree& tree, int number, const EString& fileName)

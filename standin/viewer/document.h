@@ -5,6 +5,7 @@
 #include "platform/viewer/file_io.h"
 #include "standin/graphics/scene_tree.h"
 #include "standin/viewer/model.h"
+#include "standin/viewer/rendering.h"
 #include "standin/viewer/scene.h"
 #include "standin/viewer/view.h"
 
@@ -26,12 +27,17 @@ public:
     HoopsModel* GetHoopsModel() override { return &model; }
     EScnScene& Scene() override { return scene; }
     ExtensionList<EI_Doc_Extension>& GetExtensionList() override { return m_extensions; }
+    EKT_MaterialMgr& KTMaterialMgr() override { return materials; }
+    EKT_SceneMgr& KTSceneMgr() override { return renderScene; }
     CVantixDocBase& DocBase() override { return docBase; }
 
     Model model;
     standin::Scene scene;
     std::unique_ptr<View> view;
     CVantixDocBase docBase;
+    MaterialManager materials;
+    std::unique_ptr<DecalManager> decalManager = std::make_unique<DecalManager>();
+    SceneManager renderScene;
 
 private:
     SceneTree& m_tree;

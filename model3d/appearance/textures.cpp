@@ -1,0 +1,187 @@
+#include "model3d/appearance/textures.h"
+
+#include "addin/core/graphics.h"
+#include "addin/core/paths.h"
+#include "addin/core/segments.h"
+#include "model3d/appearance/image_names.h"
+#include "model3d/appearance/texture_files.h"
+#include "platform/foundation/format.h"
+#include "platform/graphics/kit_routines.h"
+#include "platform/utilities/bitmap.h"
+#include "platform/utilities/system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace {
+
+constexpr char kSharedTextures[] = "/Include Library/shared/texturedefs";
+constexpr char kTransformSegment[] = "tex_matrix_0";
+constexpr char kModulatedThread[] = "thread-mod";
+
+struct TexturedMaterial {
+    const char* userName;
+    const char* viewerImage; ///< Below the viewer's folder. Without one, the texture names its own file.
+    float scaleFactor;
+};
+
+constexpr TexturedMaterial kTexturedMaterials[] = {
+    {"thread", "\\shaders\\images\\thread.png", 0.1354F},
+    {"weldment", "\\shaders\\images\\weldment.png", 0.026F},
+    {"texture", nullptr, 1},
+    {"PresMgrTexture", nullptr, 1},
+};
+
+struct TexturePlacement {
+    double angle; ///< In degrees.
+    double scale;
+};
+
+bool HasPixels(const EDbImage& image) { return image.GetWidth() > 0 && image.GetHeight() > 0; }
+
+EDbImage ImageOf(const EBitmap& bitmap)
+{
+    EDbImage image;
+    bitmap.CopyIntoHoopsImage(image);
+    return image;
+}
+
+// Of several whose paths differ in case alone, the last one counts.
+EDbImage LoadEmbeddedImage(EString path, const EmbeddedImages& images)
+{
+    path.MakeLower();
+    for (const auto& [key, file] : images | std::views::reverse) {
+        if (EString(key).MakeLower() == path)
+            return ImageOf(EBitmap(file));
+    }
+    return {};
+}
+
+bool IsImageShared(const EString& name)
+{
+    if (!SegIsPresent(kSharedTextures))
+        return false;
+    return std::ranges::any_of(FindContents(kSharedTextures, "images"), [&](SceneKey image) {
+        return EString(HC_Show_Image_Name(image)).Trim(L"`") == name;
+    });
+}
+
+// Nothing when there is no such image. An image without pixels stands for one that is shared already.
+std::optional<EDbImage> LoadTextureImage(const EString& path, const EString& imageName,
+                                         const EmbeddedImages* embeddedImages, EDocument& document)
+{
+    EDbImage image = ImageOf(EBitmap(path));
+    if (!HasPixels(image) && embeddedImages)
+        image = LoadEmbeddedImage(path, *embeddedImages);
+    if (HasPixels(image))
+        return image;
+
+    bool resolvedBefore = false;
+    const EString file = FindTextureFile(FileNameOf(path), resolvedBefore, document);
+    // A file that was found before may have been unreadable, or have been stored under its other name.
+    if (resolvedBefore && IsImageShared(imageName))
+        return EDbImage();
+    image = ImageOf(EBitmap(file));
+    return HasPixels(image) ? std::optional(std::move(image)) : std::nullopt;
+}
+
+void ShareImage(const EString& name, const EDbImage& image)
+{
+    if (IsImageShared(name))
+        return;
+    const SegmentScope shared(kSharedTextures);
+    Graphics().SetVisibility("images=off");
+    Graphics().InsertImage({}, LoadEString("rgba,name='%s'", name).GetAsUTF8(), image.GetWidth(),
+                           image.GetHeight(), image.GetData());
+}
+
+// Gives the full path of the segment that holds the transform.
+EString BuildTextureTransform(bool isPlaced, TexturePlacement placement)
+{
+    // Texture transforms add up, and each face of a group may bring the group's material again.
+    const bool isNew = !SegIsPresent(kTransformSegment);
+    const SegmentScope transform(kTransformSegment);
+    if (isPlaced && isNew) {
+        Graphics().ScaleTexture(placement.scale, -placement.scale, placement.scale);
+        Graphics().RotateTexture(0, 0, placement.angle);
+    }
+    return SegGetPath(transform.Key());
+}
+
+bool DefineFaceTexture(const EString& path, const EString& name, TexturePlacement placement,
+                       const EmbeddedImages* embeddedImages, EDocument& document)
+{
+    const bool isModulatedThread = name.CompareNoCase(kModulatedThread) == 0;
+    const EString baseName = SafeImageName(FileTitleOf(path));
+    const EString imageName = isModulatedThread ? name : baseName;
+
+    const std::optional<EDbImage> image = LoadTextureImage(path, imageName, embeddedImages, document);
+    if (!image)
+        return false;
+    ShareImage(imageName, *image);
+
+    const EString textureName = "decal_" + baseName;
+    const EString definition =
+        LoadEString("no decal, parameterization source=uv,no down sample,source='%s', transform='%s'",
+                    imageName, BuildTextureTransform(isModulatedThread, placement));
+    EDbUtils::DefineLocalTexture(EDbEnSegment("."), textureName, definition);
+    Graphics().SetRenderingOptions("attribute lock=(color=(face=diffuse))");
+    Graphics().SetColor(LoadEString("face=(diffuse =%s)", textureName).GetAsUTF8());
+    return HasPixels(*image);
+}
+
+bool IsSharedTextureDefined(const EString& name)
+{
+    if (name.IsEmpty())
+        return false;
+    const SegmentScope shared(kSharedTextures);
+    bool found = false;
+    Graphics().BeginTextureSearch();
+    for (std::string defined; !found && Graphics().FindTexture(defined);)
+        found = name.CompareNoCase(defined) == 0;
+    Graphics().EndTextureSearch();
+    return found;
+}
+
+bool ApplyTextureFile(const EString& path, bool modulate, TexturePlacement placement,
+                      const EmbeddedImages* embeddedImages, EDocument& document)
+{
+    if (path.IsEmpty())
+        return false;
+    EString name = FolderOf(path).IsEmpty() ? EString() : FileTitleOf(path);
+    if (modulate)
+        name += "-mod";
+    return IsSharedTextureDefined(name) || DefineFaceTexture(path, name, placement, embeddedImages, document);
+}
+
+// A size of 0, or one so small that the quotient is more than a matrix can hold, counts as 1.
+double TextureScale(double factor, double size)
+{
+    const double scale = size != 0 ? factor / size : factor;
+    return std::abs(scale) <= std::numeric_limits<float>::max() ? scale : factor;
+}
+
+} // namespace
+
+bool ApplyMaterialTexture(const moVisualProperties_c* properties, const EmbeddedImages* embeddedImages,
+                          EDocument& document)
+{
+    if (!properties || !properties->material || !properties->material->texture)
+        return false;
+    const uoMaterialTextureProperties& texture = *properties->material->texture;
+
+    const EString userName = properties->material->getUserName();
+    const auto* const kind = std::ranges::find_if(kTexturedMaterials, [&](const TexturedMaterial& entry) {
+        return userName.CompareNoCase(entry.userName) == 0;
+    });
+    if (kind == std::end(kTexturedMaterials))
+        return false;
+
+    const EString path =
+        kind->viewerImage ? LocalUtils::GetViewerDir() + kind->viewerImage : texture.getTextureFilename();
+    const bool modulate = texture.getTextureRenderMode() == TextureRenderModes_e::Modulate;
+    const TexturePlacement placement{texture.getTextureAngle(),
+                                     TextureScale(kind->scaleFactor, texture.getTextureScale(0))};
+    return ApplyTextureFile(path, modulate, placement, embeddedImages, document);
+}
