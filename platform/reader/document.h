@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/reader/model_data.h"
+#include "platform/reader/sketch_bitmap.h"
+#include "platform/reader/views.h"
 
 enum class QXXDLReader_FileLoadResult {
     Ok = 0,
@@ -70,7 +72,13 @@ public:
     mgXform_c reorientXform;
     std::shared_ptr<apLineStyleMgr_c> lineStyleMgr;
     EmbeddedImages embeddedImages;
+    CList<std::shared_ptr<moSketchBitmap_c>> sketchBitmaps;
     ReferenceMap referenceMap;
+
+    std::vector<ViewRecord> namedViews;
+    std::vector<ViewRecord> namedViews3D;
+    std::vector<ViewRecord> annotationViews;
+    std::optional<ShowBits> showBits;
 
     CString activeConfigName;
     CString currentConfigName; ///< Chooses the configuration that the builders are served.

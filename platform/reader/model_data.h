@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/reader/drawing.h"
+#include "platform/reader/render_scene.h"
 #include "platform/reader/tessellation.h"
 
 class CDispListsDoc;
@@ -18,6 +19,8 @@ struct ModelDisplayData {
     uoTempAssemblySHDDataArray_c components;
     mgXform_c modelXform;
     mgBBox_c bounds;
+    LightList lights;
+    std::unique_ptr<qxScene_c> scene;
     ViewBucketArray viewBuckets;
     LayoutBucketArray layoutBuckets;
 

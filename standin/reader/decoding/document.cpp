@@ -3,8 +3,11 @@
 #include "standin/reader/decoding/display_items.h"
 #include "standin/reader/decoding/drawing.h"
 #include "standin/reader/decoding/geometry.h"
+#include "standin/reader/decoding/render_scene.h"
+#include "standin/reader/decoding/sketch_bitmap.h"
 #include "standin/reader/decoding/styles.h"
 #include "standin/reader/decoding/tessellation.h"
+#include "standin/reader/decoding/views.h"
 
 namespace standin {
 
@@ -16,6 +19,8 @@ void Decode(const JsonNode& node, ModelDisplayData& model)
     node.Read("components", model.components);
     node.Read("modelXform", model.modelXform);
     node.Read("bounds", model.bounds);
+    node.Read("lights", model.lights);
+    node.Read("scene", model.scene);
     node.Read("viewBuckets", model.viewBuckets);
     node.Read("layoutBuckets", model.layoutBuckets);
     node.Read("referencedModels", model.referencedModels);
@@ -87,6 +92,11 @@ void Decode(const JsonNode& node, CDispListsDoc& document)
     node.Read("reorientXform", document.reorientXform);
     node.Read("lineStyleMgr", document.lineStyleMgr);
     node.Read("embeddedImages", document.embeddedImages);
+    node.Read("sketchBitmaps", document.sketchBitmaps);
+    node.Read("namedViews", document.namedViews);
+    node.Read("namedViews3D", document.namedViews3D);
+    node.Read("annotationViews", document.annotationViews);
+    node.Read("showBits", document.showBits);
     node.Read("referenceMap", document.referenceMap);
     ReadModel(node, document);
     ReadConfigurations(node, document);
