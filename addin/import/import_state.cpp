@@ -3,6 +3,7 @@
 #include "addin/core/record_numbers.h"
 #include "drawing2d/primitives/primitives.h"
 #include "drawing2d/style/drawing_style.h"
+#include "drawing2d/text/text_state.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ void ResetImportState() noexcept
     ForgetRecordNumbers();
     g_drawingStyle = {};
     g_polylineBuffer.clear();
+    g_textState.Reset();
 }
 
 } // namespace
