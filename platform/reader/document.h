@@ -38,6 +38,15 @@ struct ConfigurationData {
 /// From the full path under which the document knows a referenced file to the reader's data on it.
 using ReferenceMap = std::map<CString, CString>;
 
+/// Where the text of a property item comes from.
+struct PropertyLink {
+    CString name;
+    CString reference; ///< The reference map's data on the file that has the property; empty for the drawing.
+};
+
+/// For the document manager alone. A property item's value1 is an index into it.
+using DynamicItemData = std::vector<PropertyLink>;
+
 class CDispListsDoc {
 public:
     CDispListsDoc() = default;
@@ -74,6 +83,7 @@ public:
     EmbeddedImages embeddedImages;
     CList<std::shared_ptr<moSketchBitmap_c>> sketchBitmaps;
     ReferenceMap referenceMap;
+    DynamicItemData dynamicItemData;
 
     std::vector<ViewRecord> namedViews;
     std::vector<ViewRecord> namedViews3D;

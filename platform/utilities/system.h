@@ -11,6 +11,7 @@ namespace Utils {
 /// A Windows language id.
 std::uint16_t GetSystemDefaultUILanguge();
 std::uint32_t HashKey(const EString& text);
+void DisplayHelpTopic(const EString& topic, const EString& section);
 
 } // namespace Utils
 

@@ -49,6 +49,7 @@ public:
     std::vector<std::unique_ptr<FileImporter>> importers;
     std::vector<std::unique_ptr<FileSaver>> savers;
 
+    std::vector<EString> helpTopicsShown;
     std::vector<Message> messages;
     std::function<void(const Message&)> messageSink; ///< Also gets each message, when it is set.
     MessageAnswer answerToQuestions = MessageAnswer::No;

@@ -39,6 +39,12 @@ void Decode(const JsonNode& node, moVersionHistory_c& history)
     node.Read("modeCode", history.modeCode);
 }
 
+void Decode(const JsonNode& node, PropertyLink& link)
+{
+    node.Read("name", link.name);
+    node.Read("reference", link.reference);
+}
+
 void Decode(const JsonNode& node, ConfigurationData& configuration)
 {
     node.Read("name", configuration.name);
@@ -98,6 +104,7 @@ void Decode(const JsonNode& node, CDispListsDoc& document)
     node.Read("annotationViews", document.annotationViews);
     node.Read("showBits", document.showBits);
     node.Read("referenceMap", document.referenceMap);
+    node.Read("dynamicItemData", document.dynamicItemData);
     ReadModel(node, document);
     ReadConfigurations(node, document);
 }

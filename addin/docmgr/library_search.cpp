@@ -1,0 +1,60 @@
+#include "addin/docmgr/library_search.h"
+
+#include "addin/core/host_context.h"
+#include "addin/core/paths.h"
+#include "addin/docmgr/installation.h"
+#include "addin/docmgr/missing_dialog.h"
+
+namespace {
+
+constexpr char kLibraryName[] = "qxdocumentmgr.dll";
+constexpr char kProgId[] = "QxDocumentMgr.QxDMClassFactory";
+constexpr int kOldestMajorVersion = 28;
+
+bool IsInsideCadInstall()
+{
+    ThreadHostObject* host = GetThreadHostObject(CurrentThreadId());
+    return host && host->IsInsideCadInstall();
+}
+
+EString PathBesideExecutable()
+{
+    const EString folder = FolderOf(ExecutablePath());
+    return folder.IsEmpty() ? EString() : folder + kLibraryName;
+}
+
+EString PathAmongSharedLibraries()
+{
+    for (EString& path : SharedLibraryPaths()) {
+        if (path.MakeLower().Find(kLibraryName) >= 0)
+            return path;
+    }
+    return {};
+}
+
+EString Search(bool insideCadInstall)
+{
+    EString path = insideCadInstall ? PathBesideExecutable() : EString();
+    if (!IsOnDisk(path))
+        path = InProcessServerPath(kProgId);
+    if (!IsOnDisk(path))
+        path = PathAmongSharedLibraries();
+    return IsDocMgrTooOld(MajorFileVersion(path)) ? EString() : path;
+}
+
+} // namespace
+
+EString FindDocMgrLibrary()
+{
+    if (g_docMgrPath != kDocMgrNotSearchedYet)
+        return g_docMgrPath;
+
+    const bool inside = IsInsideCadInstall();
+    EString path = Search(inside);
+    while (path.IsEmpty() && !inside && ShowDocMgrMissingDialog())
+        path = Search(inside);
+    g_docMgrPath = path;
+    return path;
+}
+
+bool IsDocMgrTooOld(int majorVersion) { return majorVersion < kOldestMajorVersion; }
