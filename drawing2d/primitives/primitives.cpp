@@ -259,3 +259,9 @@ void DrawPointBuffer(std::span<const float> buffer)
     else if (pointCount > 2)
         Graphics().InsertPolyline(buffer);
 }
+
+void FlushPolylineBuffer()
+{
+    DrawPointBuffer(g_polylineBuffer);
+    g_polylineBuffer.clear();
+}

@@ -32,3 +32,5 @@ extern std::vector<float> g_polylineBuffer;
 void PushBufferPoint(const mgPoint_c& point);
 /// As DrawPolylinePoints, except that two points are a line.
 void DrawPointBuffer(std::span<const float> buffer);
+/// Draws g_polylineBuffer, and empties it.
+void FlushPolylineBuffer();

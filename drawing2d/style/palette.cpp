@@ -17,5 +17,5 @@ constexpr std::uint32_t kPalette[] = {
 
 std::uint32_t PaletteColor(int index)
 {
-    return index >= 0 && index < std::ssize(kPalette) ? kPalette[index] : 0;
+    return index >= 0 && index < std::ssize(kPalette) ? kPalette[index] : kBlack;
 }

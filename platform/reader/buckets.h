@@ -9,6 +9,10 @@
 
 /// How one edge looks, where that differs from its bucket.
 struct moLineViz_c {
+    // A document's line styles are numbered from 1 in the order of its list. 0 is no style.
+    static int GetLineStyleEnum(const CString& name, const apLineStyleMgr_c& styles);
+    void setStyle(int number, const apLineStyleMgr_c& styles);
+
     CString lineStyleName;
     utLineWidth_c width;
     int color = -1; ///< 0x00BBGGRR, or -1 for none.

@@ -31,6 +31,10 @@ struct ViewLayer {
 namespace CDrwgDisplayLists {
 
 struct uiView_c {
+    /// Moves the boundary and the edges by the view transform, unless they are the view's own: those of a
+    /// bucket without source references, in a view without a scale hint. To be called once.
+    void PreApplyTransforms();
+
     int type = 0;
     int sheetIndex = 0;
     mgXform_c viewXform; ///< Its scale is the scale of the view.
