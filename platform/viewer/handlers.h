@@ -5,7 +5,10 @@
 
 #include "platform/foundation/file.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 class EBitmap;
 class EDocument;
@@ -71,4 +74,36 @@ public:
 
 protected:
     virtual ~AddIn() = default;
+};
+
+// Two further interfaces that the viewer expects of an add-in.
+template <int Number>
+class AddInCompanion {
+public:
+    virtual int Reserved() { return 0; }
+
+protected:
+    ~AddInCompanion() = default;
+};
+
+/// The values that an add-in describes to the viewer, with a slot for each and one to spare.
+class AddInValueTable {
+public:
+    struct Description {
+        std::uint16_t id;
+        std::uint16_t type;
+        std::uint16_t flags;
+    };
+    static constexpr Description kEnd = {0xFFFF, 0, 0};
+
+    /// The list closes with kEnd.
+    explicit AddInValueTable(std::span<const Description> descriptions) : m_slots(descriptions.size()) {}
+
+private:
+    struct Slot {
+        std::uint16_t type = 0;
+        std::unique_ptr<std::uint8_t[]> buffer; ///< For the types that are arrays.
+    };
+
+    std::vector<Slot> m_slots;
 };

@@ -1,0 +1,216 @@
+#include "addin/import/document_scene.h"
+
+#include "addin/core/graphics.h"
+#include "addin/core/segments.h"
+#include "addin/core/transforms.h"
+#include "addin/import/configurations.h"
+#include "addin/import/line_patterns.h"
+#include "platform/foundation/format.h"
+#include "platform/viewer/document.h"
+#include "platform/viewer/model.h"
+#include "platform/viewer/view.h"
+
+#include <algorithm>
+
+namespace {
+
+/// What every step works on.
+struct Import {
+    DisplayListDocument& doc;
+    EDocument& document;
+    HoopsView& view;
+    HoopsModel& model;
+};
+
+struct ModeRule {
+    int modeCode;
+    DocumentMode mode;
+    bool HoopsModel::*flag;
+};
+
+constexpr ModeRule kModeRules[] = {
+    {10, DocumentMode::Mode2, &HoopsModel::documentModeFlag1},
+    {20, DocumentMode::Mode4, &HoopsModel::documentModeFlag2},
+    {30, DocumentMode::Mode4, &HoopsModel::documentModeFlag2},
+    {999, DocumentMode::Mode5, nullptr},
+};
+
+void SetDocumentMode(HoopsModel& model, const moVersionHistory_c& history)
+{
+    const ModeRule* rule = std::ranges::find(kModeRules, history.modeCode, &ModeRule::modeCode);
+    const bool isKnown = rule != std::end(kModeRules);
+    if (isKnown && rule->flag)
+        model.*rule->flag = true;
+    if (model.documentMode != DocumentMode::Pinned)
+        model.documentMode = isKnown ? rule->mode : DocumentMode::Plain;
+}
+
+void SetViewDisplay(HoopsView& view, const CDispListsDoc& doc)
+{
+    view.displayCode = doc.displayCode > 2 ? 2 : 3;
+    view.displayFlag = doc.displayFlag;
+}
+
+void BuildSkeleton(DisplayListDocument& doc)
+{
+    DefineLineStyles(doc);
+    if (!doc.reorientXform.isIdentity()) {
+        const SegmentScope reorient("reorient");
+        Graphics().SetModellingMatrix(XformToMatrix(doc.reorientXform));
+    }
+    SetDocumentUnits(doc);
+    Graphics().SetHandedness("right");
+    const SegmentScope reference("reference");
+}
+
+EString BranchName(std::size_t branch) { return LoadEString("config%d", static_cast<int>(branch)); }
+
+void NameBranch(std::size_t branch, const CString& configuration)
+{
+    const SegmentScope segment(BranchName(branch));
+    SegSetOption("config name", configuration);
+}
+
+// Gives a part, and a document without a model, a named branch even when none is built afterwards.
+void NameFirstBranch(const CDispListsDoc& doc)
+{
+    const auto isNamed = [&](int index) { return doc.configNamesByIndex.contains(index); };
+    if (doc.configNamesByIndex.empty())
+        NameBranch(0, doc.activeConfigName);
+    else if (const auto first = std::ranges::find_if(doc.configOrder, isNamed);
+             first != doc.configOrder.end())
+        NameBranch(static_cast<std::size_t>(first - doc.configOrder.begin()), doc.activeConfigName);
+}
+
+void SetBranchVisibility(CDispListsDoc& doc, std::size_t branch, const CString& configuration)
+{
+    const SegmentScope segment(BranchName(branch));
+    const bool oneTextServesAll =
+        doc.annotVisibilityByConfig.size() == 1 && doc.configNamesByIndex.size() >= 2;
+    const EString annotations =
+        doc.annotVisibilityByConfig[oneTextServesAll ? doc.activeConfigName : configuration];
+    Graphics().SetUserOptions(annotations.GetAsUTF8());
+
+    if (configuration != doc.activeConfigName) {
+        Graphics().SetVisibility("off");
+        Graphics().SetRenderingOptions("attribute lock = visibility");
+    }
+}
+
+/// The configuration is null when the document is built once, as it stands.
+void BuildBranch(const Import& import, ModelDisplayData& data, std::size_t branch,
+                 const CString* /*configuration*/)
+{
+    SetInitialCamera(import.view, data.modelXform, data.bounds);
+
+    const SegmentScope view(BranchName(branch) + "/sheet0/view0");
+    {
+        const SegmentScope includes("3dmodel/includes");
+    }
+}
+
+void BuildConfigurations(const Import& import, ModelDisplayData& data, int count)
+{
+    DisplayListDocument& doc = import.doc;
+    const std::vector<CString> names = OrderedConfigurationNames(doc);
+    std::vector<const void*> objects(static_cast<std::size_t>(count));
+    for (std::size_t branch = 0; branch < std::min(names.size(), objects.size()); ++branch) {
+        const CString& name = names[branch];
+        doc.currentConfigName = name;
+        NameBranch(branch, name);
+        SetBranchVisibility(doc, branch, name);
+        BuildBranch(import, data, branch, &name);
+        if (const auto result = doc.configResults.find(name); result != doc.configResults.end())
+            objects[branch] = result->second;
+    }
+    import.view.hasConfigObjects = true;
+    import.view.configObjects = std::move(objects);
+    import.view.configObjectCount = count;
+}
+
+void BuildPart(const Import& import, ModelDisplayData& part)
+{
+    if (const int count = ConfigurationCount(import.doc, import.model.GetFileName()); count > 0) {
+        BuildConfigurations(import, part, count);
+        return;
+    }
+    BuildBranch(import, part, 0, nullptr);
+    if (!part.bodies || part.bodies->bodies.empty())
+        import.model.SetHasModelViews(false);
+}
+
+void BuildAssembly(const Import& import, ModelDisplayData& assembly)
+{
+    if (const int count = ConfigurationCount(import.doc, import.model.GetFileName()); count > 0) {
+        BuildConfigurations(import, assembly, count);
+    } else {
+        NameBranch(0, import.doc.activeConfigName);
+        BuildBranch(import, assembly, 0, nullptr);
+    }
+    if (assembly.components.empty())
+        import.model.SetHasModelViews(false);
+}
+
+void BuildDrawing(const Import& import, ModelDisplayData& drawing)
+{
+    if (drawing.referencedModels.empty())
+        import.model.SetHasModelViews(false);
+}
+
+void BuildModel(const Import& import)
+{
+    DisplayListDocument& doc = import.doc;
+    if (!doc.drawingData && !doc.assemblyData)
+        NameFirstBranch(doc);
+
+    if (doc.partData)
+        BuildPart(import, *doc.partData);
+    else if (doc.assemblyData)
+        BuildAssembly(import, *doc.assemblyData);
+    else if (doc.drawingData)
+        BuildDrawing(import, *doc.drawingData);
+}
+
+} // namespace
+
+bool BuildDocumentScene(DisplayListDocument& doc, EDocument& document)
+{
+    HoopsView* view = document.GetHoopsView();
+    HoopsModel* model = document.GetHoopsModel();
+    if (!view || !model)
+        return false;
+
+    if (doc.versionHistory)
+        SetDocumentMode(*model, *doc.versionHistory);
+    if (!model->keepViewDisplay)
+        SetViewDisplay(*view, doc);
+
+    const SegmentScope modelSegment(model->GetModelSegmentKey());
+    BuildSkeleton(doc);
+    BuildModel({doc, document, *view, *model});
+    return true;
+}
+
+void SetInitialCamera(HoopsView& view, const mgXform_c& modelXform, const mgBBox_c& bounds)
+{
+    HoopsModel* model = view.GetHoopsModel();
+    if (model && model->keepCamera)
+        return;
+
+    const SceneMatrix matrix = XformToMatrix(modelXform);
+    if (bounds.isSet()) {
+        HPoint low;
+        HPoint high;
+        BBoxToFloats(bounds, low, high);
+        view.SetInitialCameraAndBounds(matrix, low, high);
+    }
+    view.NotifyCameraChanged(false, false);
+    if (model)
+        model->initialMatrix = matrix;
+}
+
+void SetDocumentUnits(const CDispListsDoc& doc)
+{
+    Graphics().SetUserOptions(LoadEString("length = %d", doc.lengthUnit).GetAsUTF8());
+    Graphics().SetUserOptions(LoadEString("angle = %d", doc.angleUnit).GetAsUTF8());
+}

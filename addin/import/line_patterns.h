@@ -1,0 +1,7 @@
+// Turns a document's line styles into named line patterns of the graphics kit.
+#pragma once
+
+#include "platform/reader/document.h"
+
+/// Also tells the document's line-style manager the name of each pattern, where the 2D builders look it up.
+void DefineLineStyles(CDispListsDoc& doc);

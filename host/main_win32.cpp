@@ -1,0 +1,117 @@
+// The console host's command line.
+#include "host/commands.h"
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace {
+
+enum ExitStatus { kDone = 0, kFailed = 1, kWrongUsage = 2 };
+
+// The viewer hands over full paths. Under Wine this also turns a Unix path into a Windows one.
+EString FullPath(const EString& path)
+{
+    if (path.IsEmpty() || path.Find("://") >= 0)
+        return path;
+    std::wstring full(UNICODE_STRING_MAX_CHARS, L'\0');
+    GetFullPathNameW(path.GetAsWide().c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    return full.c_str();
+}
+
+CLI::Option* AddPath(CLI::App& command, const std::string& name, EString& path, const std::string& help)
+{
+    const auto store = [&path](const std::string& text) { path = FullPath(text); };
+    return command.add_option_function<std::string>(name, store, help)->type_name("PATH");
+}
+
+/// Reads the command line, and runs the command that it names.
+class CommandLine {
+public:
+    CommandLine()
+    {
+        m_app.allow_windows_style_options(false); // A path may begin with a slash.
+        m_app.require_subcommand(1);
+        AddOpen();
+        AddPreview();
+        AddPack();
+    }
+
+    ExitStatus Run(std::vector<std::string> argumentsLastFirst)
+    {
+        try {
+            m_app.parse(argumentsLastFirst);
+        } catch (const CLI::ParseError& error) {
+            return m_app.exit(error) == 0 ? kDone : kWrongUsage;
+        }
+        return m_succeeded ? kDone : kFailed;
+    }
+
+private:
+    void AddOpen()
+    {
+        CLI::App& open = *m_app.add_subcommand("open", "Import a document and print its scene");
+        AddPath(open, "FILE", m_file, "A part, an assembly or a drawing")->required();
+        open.add_flag("--json", m_open.json, "Print all of the scene, as JSON");
+        open.add_option_function<std::string>(
+            "--options", [this](const std::string& text) { m_open.options = text; },
+            "The open-options string");
+        open.add_flag("--mbd", m_open.mbd, "Load model-based definition data");
+        open.add_flag("--textures", m_open.textures, "Load textures");
+        AddPath(open, "--symbols", m_open.symbols, "The symbol library, a file or an http address");
+        open.add_flag("--yes", m_open.answerYes, "Answer questions with Yes");
+        open.callback([this] { m_succeeded = Open(m_file, m_open); });
+    }
+
+    void AddPreview()
+    {
+        CLI::App& preview = *m_app.add_subcommand("preview", "Write a document's preview image");
+        AddPath(preview, "FILE", m_file, "The document")->required();
+        AddPath(preview, "OUT", m_output, "The PNG file to write")->required();
+        preview.callback([this] { Preview(m_file, m_output); });
+    }
+
+    void AddPack()
+    {
+        CLI::App& pack = *m_app.add_subcommand("pack", "Make a document from a description");
+        AddPath(pack, "DESCRIPTION", m_file, "See docs/document-format.md")->required();
+        AddPath(pack, "OUT", m_output, "The document to write")->required();
+        pack.add_flag("--zip", m_zip, "Write a zip file, not a compound file");
+        pack.callback([this] { Pack(m_file, m_output, m_zip); });
+    }
+
+    CLI::App m_app{"A console viewer for the VantixQXDisplayLists add-in.", "host"};
+    EString m_file;
+    EString m_output;
+    OpenSettings m_open;
+    bool m_zip = false;
+    bool m_succeeded = true;
+};
+
+// UTF-8 with plain line feeds, whether it goes to a terminal, a pipe or a file.
+void PrepareOutput()
+{
+    SetConsoleOutputCP(CP_UTF8);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::ios::sync_with_stdio(false);
+}
+
+} // namespace
+
+int wmain(int count, wchar_t** arguments)
+{
+    PrepareOutput();
+    try {
+        std::vector<std::string> lastFirst;
+        for (int i = count - 1; i > 0; --i)
+            lastFirst.push_back(EString(arguments[i]).GetAsUTF8());
+        return CommandLine().Run(std::move(lastFirst));
+    } catch (const std::exception& error) {
+        std::cerr << "Error: " << error.what() << '\n';
+        return kFailed;
+    }
+}

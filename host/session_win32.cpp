@@ -1,0 +1,97 @@
+#include "host/session_win32.h"
+
+#include "platform/utilities/system.h"
+#include "standin/viewer/tables_win32.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kAddInName = "VantixQXDisplayLists.dll";
+
+/// One line that rewrites itself, and is gone at the end. Shown only to a person at a terminal.
+class TerminalProgress final : public ImportProgress {
+public:
+    ~TerminalProgress() { Finish(); }
+
+    void SetProgress(float fraction) override
+    {
+        const int percent = static_cast<int>(fraction * 100);
+        if (m_isTerminal && percent != std::exchange(m_percent, percent))
+            std::fprintf(stderr, "\rOpening %3d%%", percent);
+    }
+
+    int Finish() override
+    {
+        if (std::exchange(m_percent, kNotShown) != kNotShown)
+            std::fputs("\r            \r", stderr);
+        return 0;
+    }
+
+private:
+    static constexpr int kNotShown = -1;
+
+    static bool IsTerminal()
+    {
+        DWORD mode = 0;
+        return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode);
+    }
+
+    bool m_isTerminal = IsTerminal();
+    int m_percent = kNotShown;
+};
+
+void PrintMessage(const standin::Message& message)
+{
+    std::fprintf(stderr, "%s: %s\n", message.caption.GetAsUTF8().c_str(), message.text.GetAsUTF8().c_str());
+}
+
+void ShowError(const EString& text)
+{
+    VantixMessageBox(text, MessageFlags::Error, MessageCaption::Error, nullptr);
+}
+
+} // namespace
+
+Session::Session()
+    : viewer(GetCurrentThreadId()),
+      m_library(LoadLibraryW((LocalUtils::GetViewerDir() + "\\" + kAddInName).GetAsWide().c_str()),
+                FreeLibrary)
+{
+    const FARPROC entry = m_library ? GetProcAddress(m_library.get(), "VantixInitAddIn") : nullptr;
+    if (!entry)
+        throw std::runtime_error(std::string("cannot load ") + kAddInName);
+
+    viewer.messageSink = PrintMessage;
+    m_addIn = reinterpret_cast<AddIn* (*)(HostContext*)>(reinterpret_cast<void*>(entry))(&viewer.context);
+    m_addIn->RegisterHandlers(&viewer);
+}
+
+Session::~Session()
+{
+    viewer.ReleaseAddIns();
+    m_addIn->Destroy();
+}
+
+standin::Document& Session::NewDocument(const EString& path)
+{
+    standin::Document& document = viewer.NewDocument(path);
+    document.GetExtensionList().AddExtension(std::make_unique<standin::TableExtension>());
+    return document;
+}
+
+bool Session::Import(const ImportRequest& request, standin::Document& document)
+{
+    FileImporter* importer = viewer.FindImporter(request);
+    if (!importer) {
+        ShowError("No importer takes this file.");
+        return false;
+    }
+
+    TerminalProgress progress;
+    if (importer->Import(request, document, &progress))
+        return true;
+    if (viewer.messages.empty() || viewer.messages.back().flags != MessageFlags::Error)
+        ShowError("The file was not imported.");
+    return false;
+}

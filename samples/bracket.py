@@ -1,0 +1,22 @@
+"""A part: an angle bracket in two configurations, as a compound file with a PNG preview."""
+import math
+
+import document
+import pictures
+
+
+def preview(x, y):
+    in_angle = 0.15 < x < 0.85 and 0.15 < y < 0.85 and (x < 0.4 or y < 0.4)
+    in_hole = any(math.dist((x, y), centre) < 0.06 for centre in [(0.275, 0.7), (0.7, 0.275)])
+    return (70, 110, 170) if in_angle and not in_hole else (255, 255, 255)
+
+
+def describe():
+    lists = document.display_lists(
+        partData={"bounds": {"low": [0, 0, 0], "high": [0.08, 0.06, 0.04]}},
+        **document.configurations({"name": "Default"}, {"name": "Long"}))
+    return document.description(lists, {"PreviewPNG": document.binary_stream(pictures.png(96, 96, preview))})
+
+
+if __name__ == "__main__":
+    document.print_description(describe())
