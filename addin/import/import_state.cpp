@@ -1,6 +1,7 @@
 #include "addin/import/import_state.h"
 
 #include "addin/core/record_numbers.h"
+#include "drawing2d/items/current_model.h"
 #include "drawing2d/primitives/primitives.h"
 #include "drawing2d/style/drawing_style.h"
 #include "drawing2d/text/text_state.h"
@@ -11,6 +12,7 @@ namespace {
 void ResetImportState() noexcept
 {
     ForgetRecordNumbers();
+    g_current2DModelKey = kNoKey;
     g_drawingStyle = {};
     g_polylineBuffer.clear();
     g_textState.Reset();

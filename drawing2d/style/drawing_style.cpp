@@ -26,31 +26,6 @@ std::optional<std::uint32_t> ColorOf(const PenRecord& pen)
     return index >= 0 ? std::optional(PaletteColor(index)) : std::nullopt;
 }
 
-const wchar_t* UserLineStyleName(LineFontType type)
-{
-    switch (type) {
-    case LineFontType::UserDashed:
-        return L"DASHED";
-    case LineFontType::UserPhantom:
-        return L"PHANTOM";
-    case LineFontType::UserCenter:
-        return L"CENTER";
-    default:
-        return L"";
-    }
-}
-
-const wchar_t* LineStyleNameOf(const PenRecord& pen)
-{
-    // By pen style.
-    constexpr const wchar_t* kNames[] = {
-        L"", L"CONTINUOUS", L"CENTER", L"DASHED", L"PHANTOM", L"", L"CHAIN", L"STITCH", L"CHAIN_THICK",
-    };
-    if (PenStyle{pen.style} == PenStyle::User)
-        return UserLineStyleName(LineFontType{pen.lineFontType});
-    return pen.style >= 0 && pen.style < std::ssize(kNames) ? kNames[pen.style] : L"";
-}
-
 double StandardWeight(const utLineWidth_c& width) { return width.getStandardWidth() + 1.0; }
 
 void ApplyPen(const DrawingStyleContext& style, const PenRecord& pen)
@@ -93,12 +68,6 @@ EString PrepareLayerPath(const uiLayerMgr_c& layers, int layer)
         SetLayerOptions(name, layers.isLayerOn(layer));
     }
     return layerPath;
-}
-
-void CloseStyleSegment(SceneKey& openKey)
-{
-    if (std::exchange(openKey, kNoKey) != kNoKey)
-        SegClose();
 }
 
 } // namespace
@@ -151,7 +120,7 @@ void DrawingStyleContext::ApplyStyleAttributes() const
 
 void DrawingStyleContext::OpenStyleSegment()
 {
-    CloseStyleSegment(openKey);
+    CloseStyleSegment();
 
     EString path = BuildStyleKey();
     if (layerMgr)
@@ -163,14 +132,20 @@ void DrawingStyleContext::OpenStyleSegment()
         ApplyStyleAttributes();
 
     if (ignoreIfPrinting) {
-        CloseStyleSegment(openKey);
+        CloseStyleSegment();
         openKey = SegOpen(path + "/ignore_if_printing");
     }
 }
 
+void DrawingStyleContext::CloseStyleSegment()
+{
+    if (std::exchange(openKey, kNoKey) != kNoKey)
+        SegClose();
+}
+
 void DrawingStyleContext::Reset()
 {
-    CloseStyleSegment(openKey);
+    CloseStyleSegment();
     lineFontMgr = nullptr;
     pen = nullptr;
     lineStyle = nullptr;

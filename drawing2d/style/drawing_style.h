@@ -22,6 +22,8 @@ struct DrawingStyleContext {
     void ApplyStyleAttributes() const;
     /// Closes the previous style segment. The new one outlives the call: the next one, or Reset, closes it.
     void OpenStyleSegment();
+    /// Does nothing when none is open.
+    void CloseStyleSegment();
     /// Ends a walk: closes the style segment, and forgets the pen, the line style and the line fonts.
     void Reset();
 

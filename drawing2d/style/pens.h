@@ -1,6 +1,8 @@
 // What the numbers in a pen record stand for.
 #pragma once
 
+#include "platform/reader/item_records.h"
+
 #include <string_view>
 
 enum class PenStyle : int { Unchanged, Continuous, Center, Dashed, Phantom, User, Chain, Stitch, ChainThick };
@@ -27,3 +29,6 @@ constexpr std::wstring_view LineFontTypeNames[35] = {
     L"CosmeticThread", L"TanHidden",    L"ViewArrow",     L"Explodelines", L"BreakLines",
     L"*--SPACER--",    L"*User Dashed", L"*User Phantom", L"*User Center",
 };
+
+/// The CAD line style of a pen; empty when it names none.
+const wchar_t* LineStyleNameOf(const PenRecord& pen);

@@ -4,21 +4,9 @@
 #include "platform/foundation/estring.h"
 #include "platform/graphics/types.h"
 
-#include <optional>
 #include <span>
 
 void HC_Define_Glyph(std::string_view name, std::span<const std::int8_t> data);
 void HC_Set_Text_Size(double size);
 void HC_Set_User_Data(int index, std::span<const std::uint8_t> data);
 std::string HC_Show_Image_Name(SceneKey image);
-
-/// The value of one option that was set with SetUnicodeOptions.
-class HUnicodeOptions {
-public:
-    void Show_One_Unicode_Option(std::string_view name);
-    bool IsValid() const;
-    EString GetValue() const;
-
-private:
-    std::optional<EString> m_value;
-};

@@ -23,13 +23,3 @@ std::string HC_Show_Image_Name(SceneKey image)
 {
     return std::get<standin::ImageDetails>(GraphicsKit::Current().Tree().GetGeometry(image).details).name;
 }
-
-void HUnicodeOptions::Show_One_Unicode_Option(std::string_view name)
-{
-    const standin::Options& options = GraphicsKit::Current().Open().options;
-    const auto found = options.find(name);
-    m_value = found == options.end() ? std::nullopt : std::optional<EString>(found->second);
-}
-
-bool HUnicodeOptions::IsValid() const { return m_value.has_value(); }
-EString HUnicodeOptions::GetValue() const { return m_value.value_or(EString()); }

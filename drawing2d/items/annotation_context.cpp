@@ -1,0 +1,175 @@
+#include "drawing2d/items/annotation_context.h"
+
+#include "addin/core/graphics.h"
+#include "addin/core/transforms.h"
+#include "drawing2d/items/annotation_options.h"
+#include "drawing2d/items/current_model.h"
+#include "drawing2d/style/drawing_style.h"
+#include "drawing2d/style/layer_segments.h"
+#include "drawing2d/style/pens.h"
+#include "drawing2d/text/fonts.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSameColour = -1;
+
+struct NamedLineMode {
+    std::wstring_view name;
+    LineMode mode;
+};
+
+constexpr NamedLineMode kNamedLineModes[] = {
+    {L"HIDDEN", LineMode::Hidden}, {L"PHANTOM", LineMode::Phantom}, {L"CHAIN", LineMode::Chain},
+    {L"CENTER", LineMode::Center}, {L"STITCH", LineMode::Stitch},   {L"CHAIN_THICK", LineMode::ChainThick},
+};
+
+LineMode LineModeOf(std::wstring_view lineStyleName)
+{
+    const auto* found = std::ranges::find(kNamedLineModes, lineStyleName, &NamedLineMode::name);
+    return found == std::end(kNamedLineModes) ? LineMode::Continuous : found->mode;
+}
+
+// The pattern that pens call dashed is the one that line styles call hidden.
+LineMode LineModeOf(const PenRecord& pen)
+{
+    const std::wstring_view name = LineStyleNameOf(pen);
+    return name == L"DASHED" ? LineMode::Hidden : LineModeOf(name);
+}
+
+double WeightOf(const utLineWidth_c& width)
+{
+    return width.isCustomWidth() ? width.getWidthInScreenPixels() - 1.0 : width.getStandardWidth();
+}
+
+AnnotationTextStyle TextStyleOf(const FontRecord& font)
+{
+    const bool hasPixelHeight = font.height == kHeightInPixels && font.pixelSize > 0;
+    return {font.faceName, hasPixelHeight ? font.pixelSize * kMetresPerPixel : font.height,
+            IsSizedInPixels(font) ? 0 : font.lineSpacing, font.styleFlags, font.widthFactor};
+}
+
+// The two translations cancel out, so that a rotation between them turns the group about its pivot.
+void BuildPivotSegments(const ViewNormalRecord& view)
+{
+    const auto [x, y, z] = view.pivot;
+    Graphics().TranslateObject(x, y, z);
+    const SegmentScope rotation("r");
+    SetNormalOption(view.normal);
+    if (view.hasUp)
+        SetUpOption(view.up);
+    const SegmentScope translation("t");
+    Graphics().TranslateObject(-x, -y, -z);
+}
+
+} // namespace
+
+AnnotationLayerContext::AnnotationLayerContext()
+    : m_model(g_current2DModelKey != kNoKey ? g_current2DModelKey : SegmentScope(".").Key())
+{}
+
+template <class Step>
+void AnnotationLayerContext::SetDimAnnotOptions(Step setOptions) const
+{
+    if (g_current2DModelKey == kNoKey || !m_ids.NameAnAnnotation())
+        return;
+    const SegmentScope model(m_model);
+    const SegmentScope annotation(BuildDimAnnotPath(m_ids));
+    setOptions();
+}
+
+void AnnotationLayerContext::BeginAnnotation(const AnnotationBeginRecord& annotation)
+{
+    // All three ids start afresh, even when the annotation before has left out its end.
+    if (annotation.kind == AnnotationKind::Dimension)
+        Reselect({.dimId = ++m_dimCounter});
+    else if (annotation.kind == AnnotationKind::Annotation)
+        Reselect({.annotId = ++m_annotCounter});
+    else
+        return;
+    m_flipCounter = 0;
+    SetDimAnnotOptions([&] { SetAnnotationOptions(annotation); });
+}
+
+void AnnotationLayerContext::EndAnnotation(const AnnotationEndRecord* annotation)
+{
+    if (annotation)
+        SetDimAnnotOptions([&] { SetNormalOption(annotation->normal); });
+    Reselect({});
+}
+
+void AnnotationLayerContext::BeginFlip() { Reselect({m_ids.dimId, m_ids.annotId, ++m_flipCounter}); }
+
+void AnnotationLayerContext::ApplyViewNormal(const ViewNormalRecord& view)
+{
+    if (m_ids.flipId == 0)
+        return;
+    SetDimAnnotOptions([&] { BuildPivotSegments(view); });
+    Reselect({m_ids.dimId, m_ids.annotId});
+}
+
+void AnnotationLayerContext::ApplyPen(const PenRecord& pen)
+{
+    // Within an annotation, the colour index is the colour itself.
+    const std::uint32_t colour =
+        pen.colorIndex == kSameColour ? m_lineStyle.colour : static_cast<std::uint32_t>(pen.colorIndex);
+    const LineMode pattern =
+        PenStyle{pen.style} == PenStyle::Unchanged ? m_lineStyle.pattern : LineModeOf(pen);
+    SelectSubSegment(kDefaultLayer, {colour, pen.lineFontType, pattern, WeightOf(pen.width)});
+}
+
+void AnnotationLayerContext::ApplyLineStyle(const uoDisplayUserPen_c& lineStyle)
+{
+    if (lineStyle.styleNumber == 0)
+        return;
+    SelectSubSegment(lineStyle.layer, {lineStyle.color, static_cast<int>(LineFontType::None),
+                                       LineModeOf(lineStyle.lineStyleName), WeightOf(lineStyle.width)});
+}
+
+void AnnotationLayerContext::ApplyFont(FontRecord* font)
+{
+    m_fontRecord = font;
+    if (font)
+        SelectTextStyle(TextStyleOf(*font));
+}
+
+AnnotationLayer& AnnotationLayerContext::CurrentLayer()
+{
+    return m_layers.try_emplace({m_layer, m_ids}, m_model, m_layer, m_ids).first->second;
+}
+
+void AnnotationLayerContext::SelectSubSegment(int layer, const AnnotationLineStyle& style)
+{
+    // An ignore-if-printing item opens a style segment even here, on top of the one that is about to close.
+    g_drawingStyle.CloseStyleSegment();
+    m_currentSub.reset();
+
+    m_layer = layer;
+    m_lineStyle = style;
+    m_currentSub.emplace(CurrentLayer().GetSubSegment(style));
+}
+
+void AnnotationLayerContext::SelectTextStyle(const AnnotationTextStyle& style)
+{
+    m_textSegmentKey = CurrentLayer().GetTextStyleSegment(style, m_lineStyle.colour);
+    m_textStyle = style;
+}
+
+void AnnotationLayerContext::Reselect(const AnnotationIds& ids)
+{
+    m_ids = ids;
+    m_lineStyle.width = 0; // A width holds only for the group in which it was set.
+    SelectSubSegment(m_layer, m_lineStyle);
+    SelectTextStyle(m_textStyle);
+}
+
+void DrawAnnotationLine(const mgPoint_c& from, const mgPoint_c& to, bool infinite)
+{
+    std::optional<SegmentScope> unbounded;
+    if (infinite) {
+        unbounded.emplace("infinitegeom");
+        Graphics().SetHeuristics("exclude bounding");
+    }
+    Graphics().InsertLine(ToScenePoint(from), ToScenePoint(to));
+}

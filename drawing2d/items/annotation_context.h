@@ -1,0 +1,64 @@
+// Sorts the items between an annotation's begin and its end into the segments of that dimension or
+// annotation, below "dim_annot" in the 2D model. There it takes the place of the drawing style.
+#pragma once
+
+#include "addin/core/segments.h"
+#include "drawing2d/items/annotation_layer.h"
+#include "platform/reader/item_records.h"
+
+#include <optional>
+
+/// Lives for one walk. It keeps the segment that it selected last open, on top of those that the walk found
+/// open, and closes it when it ends.
+class AnnotationLayerContext {
+public:
+    /// Without a current 2D model, as in a drawing, it builds below the open segment and sets no options.
+    AnnotationLayerContext();
+
+    /// Ignores a kind that it does not know.
+    void BeginAnnotation(const AnnotationBeginRecord& annotation);
+    /// Selects a hidden segment for what follows. The record may be null.
+    void EndAnnotation(const AnnotationEndRecord* annotation);
+
+    /// Begins a group that the viewer turns to keep it readable.
+    void BeginFlip();
+    /// Ends that group, and tells where its pivot is and which way it faces.
+    void ApplyViewNormal(const ViewNormalRecord& view);
+
+    void ApplyPen(const PenRecord& pen);
+    void ApplyLineStyle(const uoDisplayUserPen_c& lineStyle);
+    /// The record may be null.
+    void ApplyFont(FontRecord* font);
+
+    FontRecord* FontInUse() const { return m_fontRecord; }
+    SceneKey TextSegmentKey() const { return m_textSegmentKey; }
+
+    bool active = false; ///< Between a begin item and an end item.
+
+private:
+    AnnotationLayer& CurrentLayer();
+    void SelectSubSegment(int layer, const AnnotationLineStyle& style);
+    void SelectTextStyle(const AnnotationTextStyle& style);
+    /// Carries the current styles over to other ids.
+    void Reselect(const AnnotationIds& ids);
+    template <class Step>
+    void SetDimAnnotOptions(Step setOptions) const;
+
+    SceneKey m_model;
+    std::map<std::pair<int, AnnotationIds>, AnnotationLayer> m_layers;
+
+    AnnotationIds m_ids;
+    int m_dimCounter = 0;
+    int m_annotCounter = 0;
+    int m_flipCounter = 0;
+
+    int m_layer = -1;
+    AnnotationLineStyle m_lineStyle;
+    std::optional<SegmentScope> m_currentSub;
+
+    FontRecord* m_fontRecord = nullptr;
+    AnnotationTextStyle m_textStyle;
+    SceneKey m_textSegmentKey = kNoKey;
+};
+
+void DrawAnnotationLine(const mgPoint_c& from, const mgPoint_c& to, bool infinite);

@@ -1,0 +1,13 @@
+// The tables of a 2D model. Each is a run of items from a table item to an end item, and gets a segment of
+// its own below "2DModel/Table-BOM-Root".
+#pragma once
+
+#include "platform/reader/display_item.h"
+
+class HoopsView;
+struct moVersionHistory_c;
+
+/// Draws the visible tables below the open segment, and gives the items that belong to no table. A table
+/// without its end item runs up to the next one. Changes TextState::is3DText. The history may be null.
+DisplayItemList DrawTables(const DisplayItemList& items, const moVersionHistory_c* versionHistory,
+                           HoopsView& view);

@@ -1,0 +1,218 @@
+#include "addin/core/segments.h"
+#include "drawing2d/items/item_walk.h"
+#include "tests/drawing2d/items/model_2d_fixture.h"
+
+using standin::Attribute;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+class AnnotationTest : public Model2DTest {
+protected:
+    void DrawDimension(DisplayItemList content)
+    {
+        content.insert(content.begin(), dimension);
+        content.push_back(end);
+        Draw(content);
+    }
+
+    void DrawEntities(std::vector<AnnotationEntityRecord> entities)
+    {
+        Draw({Item(DIT_AnnotationBegin, AnnotationBeginRecord{7, AnnotationKind::Dimension, entities}), end});
+    }
+
+    const uoDisplayItem_c dimension = AnnotationBeginItem(AnnotationKind::Dimension, 7);
+    const uoDisplayItem_c annotation = AnnotationBeginItem(AnnotationKind::Annotation, 8);
+    const uoDisplayItem_c end = AnnotationEndItem({0, -1e-7, 1});
+    const std::string dim1 = "2dmodel/dim_annot/dim1";
+};
+
+TEST_F(AnnotationTest, GeometryAndOptionsShareASegmentWithOrWithoutAPenBefore)
+{
+    for (const auto& [view, first] : {std::pair{"plain", Line(0)}, {"styled", PenItem(3)}}) {
+        const SegmentScope segment(view);
+        Draw({first, dimension, Line(1), end, annotation, Line(2), end, dimension, Line(3), end});
+
+        const std::string all = view + std::string("/2dmodel/dim_annot/");
+        EXPECT_THAT(ChildNames(view), ElementsAre("2DModel"));
+        EXPECT_THAT(ChildNames(all), ElementsAre("dim1", "annot1", "dim2"));
+        EXPECT_THAT(LinesIn(all + "dim1/Layer-1/Sub0"), ElementsAre(1));
+        EXPECT_THAT(LinesIn(all + "annot1"), ElementsAre(2));
+        EXPECT_THAT(SegmentAt(all + "annot1").options,
+                    ElementsAre(Pair("annot_view_id", "8"), Pair("n", "0 0 1")));
+    }
+}
+
+TEST_F(AnnotationTest, GeometryAfterTheEndIsHidden)
+{
+    Draw({Line(1), dimension, end, Line(2), PenItem(3), Line(3)});
+
+    const std::string hidden = "2dmodel/Layer-1/Sub0";
+    EXPECT_THAT(LinesIn(hidden), ElementsAre(2, 3));
+    EXPECT_THAT(LinesIn(hidden + "/layer-1"), ElementsAre(2));
+    EXPECT_THAT(Texts(hidden, Attribute::Visibility), ElementsAre("off"));
+    EXPECT_THAT(Texts(hidden, Attribute::RenderingOptions), ElementsAre("attribute lock  = visibility"));
+    EXPECT_THAT(Texts(dim1 + "/Layer-1/Sub0", Attribute::Visibility), IsEmpty());
+}
+
+TEST_F(AnnotationTest, EqualStylesShareASubSegment)
+{
+    const auto pen = [](int style, int lineFontType = 99) {
+        return Item(DIT_Pen, PenRecord{-1, -1, 0, style, {2}, lineFontType});
+    };
+    const auto named = [](const wchar_t* name, int styleNumber = 1) {
+        return Item(DIT_LineStyle, uoDisplayUserPen_c{0x0033FF, {2}, styleNumber, -1, name});
+    };
+    const std::pair<uoDisplayItem_c, int> subSegments[] = {
+        {PenItem(0x0033FF, 2), 1},
+        {PenItem(0x0033FF, 3), 2},
+        {pen(1), 1},
+        {pen(3), 3},
+        {pen(0), 3},
+        {named(L"DASHED"), 1},
+        {named(L"HIDDEN"), 3},
+        {named(L"CHAIN", 0), 3},
+        {pen(5, 32), 4},
+        {pen(3, 32), 4},
+        {pen(6), 5},
+        {named(L"CHAIN"), 5},
+    };
+    DisplayItemList content;
+    for (const auto& [style, number] : subSegments)
+        content.insert(content.end(), {style, Line(number)});
+
+    DrawDimension(content);
+
+    EXPECT_THAT(LinesIn(dim1), SizeIs(std::size(subSegments)));
+    for (int number = 1; number <= 5; ++number)
+        EXPECT_THAT(LinesIn(dim1 + "/Layer-1/Sub" + std::to_string(number)), testing::Each(number));
+    EXPECT_THAT(Texts(dim1 + "/Layer-1/Sub2", Attribute::Color),
+                ElementsAre("geometry=(r=1 g=0.2 b=0)", "polygons=(r=1 g=0.2 b=0)"));
+    EXPECT_THAT(Texts(dim1 + "/Layer-1/Sub2", Attribute::LineWeight), ElementsAre("3"));
+}
+
+TEST_F(AnnotationTest, LayerAndColourCarryOverToTheNextOneButWidthDoesNot)
+{
+    const auto style = Item(DIT_LineStyle, uoDisplayUserPen_c{.color = 0xFF, .width = {0, 5}, .layer = 2});
+    const auto infinite = Item(DIT_Line, LineRecord{{2, 0, 0}, {}, 4});
+
+    Draw({dimension, style, Line(1), end, dimension, infinite, end});
+
+    EXPECT_THAT(Texts(dim1 + "/Layer2/Sub0", Attribute::LineWeight), ElementsAre("4"));
+    const std::string next = "2dmodel/dim_annot/dim2/Layer2/Sub0";
+    EXPECT_THAT(Texts(next, Attribute::LineWeight), ElementsAre("0"));
+    EXPECT_THAT(Texts(next, Attribute::Color), Contains("geometry=(r=1 g=0 b=0)"));
+    EXPECT_THAT(LinesIn(next + "/infinitegeom"), ElementsAre(2));
+    EXPECT_THAT(Texts(next + "/infinitegeom", Attribute::Heuristics), ElementsAre("exclude bounding"));
+}
+
+TEST_F(AnnotationTest, TextsOfNearlyEqualFontsShareASegment)
+{
+    const auto text = TextItem(L"12.5");
+    const auto inPixels =
+        Item(DIT_FontAlt, FontRecord{.height = -1, .pixelSize = 10, .faceName = L"a`, size=9"});
+
+    DrawDimension({PenItem(0xFF0000), FontItem(0.0025), text, FontItem(0.002500001), text, FontItem(0.00252),
+                   text, inPixels, text});
+
+    const std::string layer = dim1 + "/Layer-1/";
+    EXPECT_THAT(ChildNames(layer), ElementsAre("Sub0", "Text0", "Sub1", "Text1", "Text2", "Text3"));
+    EXPECT_THAT(GeometryIn(layer + "Text1"), SizeIs(2));
+    EXPECT_THAT(Texts(layer + "Text1", Attribute::Color),
+                ElementsAre("geometry=(r=0 g=0 b=1)", "text=(r=0 g=0 b=1)"));
+    EXPECT_THAT(Texts(layer + "Text2", Attribute::TextFont),
+                testing::IsSupersetOf({"name = `Arial`", "size=0.002520 wsu"}));
+    EXPECT_THAT(Texts(layer + "Text3", Attribute::TextSize), ElementsAre("0.00264583"));
+    EXPECT_THAT(Texts(layer + "Text3", Attribute::TextFont), Contains("name = `a, size=9`"));
+}
+
+TEST_F(AnnotationTest, TextDoesNotTakeTheFontFromOutside)
+{
+    Draw({FontItem(0.01), dimension, TextItem(L"bare"), end});
+
+    EXPECT_THAT(GeometryIn(dim1 + "/Layer-1/Text0"), SizeIs(1));
+    EXPECT_THAT(Texts(dim1 + "/Layer-1/Text0", Attribute::TextFont), IsEmpty());
+}
+
+TEST_F(AnnotationTest, FlippedGroupLiesBelowItsPivot)
+{
+    const auto flip = Item(DIT_Flip);
+    const auto plain = Item(DIT_ViewNormal, ViewNormalRecord{{1, 2, 0}, {0, 0, 1e-7}, {0, 1, 0}});
+    const auto upright = Item(DIT_ViewNormal, ViewNormalRecord{{}, {0, 0, -1}, {0, 0.5, 0}, true});
+
+    Draw({dimension, plain, flip, Line(1), plain, Line(2), flip, upright, end, annotation, flip, Line(3),
+          plain, end});
+
+    EXPECT_THAT(LinesIn(dim1 + "/flip1/r/t/Layer-1/Sub0"), ElementsAre(1));
+    EXPECT_THAT(LinesIn(dim1 + "/Layer-1"), ElementsAre(2));
+    EXPECT_FALSE(SegmentAt(dim1).matrix);
+    EXPECT_EQ(SegmentAt(dim1 + "/flip1").matrix, mg_TranslateXform({1, 2, 0}).getGLData());
+    EXPECT_EQ(SegmentAt(dim1 + "/flip1/r/t").matrix, mg_TranslateXform({-1, -2, 0}).getGLData());
+    EXPECT_THAT(SegmentAt(dim1 + "/flip1/r").options, ElementsAre(Pair("n", "0 0 0")));
+    EXPECT_THAT(SegmentAt(dim1 + "/flip2/r").options, ElementsAre(Pair("n", "0 0 -1"), Pair("u", "0 0.5 0")));
+    EXPECT_THAT(LinesIn("2dmodel/dim_annot/annot1/flip1"), ElementsAre(3));
+}
+
+TEST_F(AnnotationTest, UnfinishedDimensionDoesNotSwallowTheNextAnnotation)
+{
+    Draw({dimension, Item(DIT_Flip), Line(1), annotation, Line(2), end});
+
+    EXPECT_EQ(Option(dim1, "annot_view_id"), "7");
+    EXPECT_EQ(Option("2dmodel/dim_annot/annot1", "annot_view_id"), "8");
+    EXPECT_THAT(LinesIn("2dmodel/dim_annot/annot1/Layer-1"), ElementsAre(2));
+}
+
+TEST_F(AnnotationTest, UnknownKindGetsNoSegment)
+{
+    Draw({AnnotationBeginItem(AnnotationKind{3}), Line(1), end});
+
+    EXPECT_THAT(ChildNames("2dmodel"), ElementsAre("layer-1"));
+    EXPECT_THAT(LinesIn("2dmodel/layer-1"), ElementsAre(1));
+}
+
+TEST_F(AnnotationTest, EntitiesAreListedInTheOptions)
+{
+    DrawEntities({
+        {4, L"Front", {10, 11}, {}, {L"A", L"B, visible=0"}, {}, 2},
+        {5, L"Top, left", {-555}, {{1, 0.5, 0}}, {}, {L"C-1"}, 3},
+    });
+
+    EXPECT_THAT(
+        SegmentAt(dim1).options,
+        UnorderedElementsAre(
+            Pair("annot_view_id", "7"), Pair("EntityType", "4:5:"), Pair("faceIDs", "10 11 :-555 :"),
+            Pair("edgeEndPts", ": 1.00000000000000000000 0.50000000000000000000 0.00000000000000000000;:"),
+            Pair("compNames", "A<qhmbd>B, visible=0<qhmbd>::"), Pair("actualcompNames", ":C-1<qhmbd>:"),
+            Pair("AnnotDimCategory", "2:3:"), Pair("mbvname", "Top, left"), Pair("n", "0 0 1")));
+    EXPECT_THAT(Texts(dim1, Attribute::RenderingOptions), ElementsAre("attribute lock = modelling matrix"));
+}
+
+TEST_F(AnnotationTest, EntityListsOfAnyLengthAreWrittenWhole)
+{
+    DrawEntities({});
+    EXPECT_THAT(SegmentAt(dim1).options, SizeIs(9));
+    EXPECT_EQ(Option(dim1, "EntityType"), "");
+
+    DrawEntities(std::vector<AnnotationEntityRecord>(5000, {.entityType = 12, .faceIds = {345}}));
+    EXPECT_THAT(Option(dim1, "EntityType"), SizeIs(5000 * 3));
+    EXPECT_THAT(Option(dim1, "faceIDs"), SizeIs(5000 * 5));
+    EXPECT_THAT(Texts(dim1, Attribute::RenderingOptions), IsEmpty());
+}
+
+TEST_F(AnnotationTest, InADrawingItStaysInItsViewAndOutOfTheDocumentBefore)
+{
+    {
+        const ImportStateScope earlierImport;
+        Draw({Line(1)});
+    }
+    const SegmentScope bucket("DLbucket");
+
+    DrawDisplayItemList({dimension, Line(2), end}, nullptr, nullptr, {}, /*fromViewBucket=*/true, nullptr);
+
+    EXPECT_THAT(LinesIn("DLbucket/dim_annot/dim1"), ElementsAre(2));
+    EXPECT_THAT(SegmentAt("DLbucket/dim_annot/dim1").options, IsEmpty());
+    EXPECT_THAT(ChildNames("2dmodel"), ElementsAre("layer-1"));
+}
