@@ -5,6 +5,7 @@
 #include "addin/core/transforms.h"
 #include "addin/import/configurations.h"
 #include "addin/import/line_patterns.h"
+#include "drawing2d/sheets/configuration_annotations.h"
 #include "platform/foundation/format.h"
 #include "platform/viewer/document.h"
 #include "platform/viewer/model.h"
@@ -97,9 +98,24 @@ void SetBranchVisibility(CDispListsDoc& doc, std::size_t branch, const CString& 
     }
 }
 
+// A configuration that has no buckets of its own shows the model's.
+void BuildAnnotations(const Import& import, const ModelDisplayData& data, const CString* configuration)
+{
+    const DisplayListDocument& doc = import.doc;
+    const auto* viewBuckets = configuration ? doc.getViewBucketArrayForConfig(*configuration) : nullptr;
+    const auto* layoutBuckets = configuration ? doc.getLayoutBucketArrayForConfig(*configuration) : nullptr;
+    Build2DAnnotations(viewBuckets ? *viewBuckets : data.viewBuckets,
+                       layoutBuckets ? *layoutBuckets : data.layoutBuckets,
+                       {.view = import.view,
+                        .lineFontMgr = data.lineFontMgr.get(),
+                        .lineStyleMgr = doc.lineStyleMgr.get(),
+                        .versionHistory = doc.versionHistory ? &*doc.versionHistory : nullptr,
+                        .transform = data.modelXform});
+}
+
 /// The configuration is null when the document is built once, as it stands.
 void BuildBranch(const Import& import, ModelDisplayData& data, std::size_t branch,
-                 const CString* /*configuration*/)
+                 const CString* configuration)
 {
     SetInitialCamera(import.view, data.modelXform, data.bounds);
 
@@ -107,6 +123,7 @@ void BuildBranch(const Import& import, ModelDisplayData& data, std::size_t branc
     {
         const SegmentScope includes("3dmodel/includes");
     }
+    BuildAnnotations(import, data, configuration);
 }
 
 void BuildConfigurations(const Import& import, ModelDisplayData& data, int count)
