@@ -8,6 +8,9 @@
 namespace {
 
 constexpr const char* kAddInName = "VantixQXDisplayLists.dll";
+constexpr const char* kDocMgrName = "qxdocumentmgr.dll";
+
+std::wstring BesideHost(const char* name) { return (LocalUtils::GetViewerDir() + "\\" + name).GetAsWide(); }
 
 /// One line that rewrites itself, and is gone at the end. Shown only to a person at a terminal.
 class TerminalProgress final : public ImportProgress {
@@ -54,9 +57,8 @@ void ShowError(const EString& text)
 } // namespace
 
 Session::Session()
-    : viewer(GetCurrentThreadId()),
-      m_library(LoadLibraryW((LocalUtils::GetViewerDir() + "\\" + kAddInName).GetAsWide().c_str()),
-                FreeLibrary)
+    : viewer(GetCurrentThreadId()), m_docMgrClass(BesideHost(kDocMgrName)),
+      m_library(LoadLibraryW(BesideHost(kAddInName).c_str()), FreeLibrary)
 {
     const FARPROC entry = m_library ? GetProcAddress(m_library.get(), "VantixInitAddIn") : nullptr;
     if (!entry)

@@ -32,6 +32,10 @@ public:
 
     /// The version of the display lists; 0 when the container does not tell.
     virtual int loadDLVersion() = 0;
+
+    /// Makes the storage ready for the document manager, which reads it through the context.
+    virtual void prepareContext() = 0;
+    virtual void* getContext() = 0;
 };
 
 namespace ZipStorage {

@@ -84,6 +84,14 @@ public:
         return version;
     }
 
+    void prepareContext() override
+    {
+        closeStream();
+        m_storages.clear();
+    }
+
+    void* getContext() override { return static_cast<suFileStorage*>(this); }
+
 private:
     struct Stream {
         Access access;
