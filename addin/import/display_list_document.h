@@ -2,6 +2,7 @@
 #pragma once
 
 #include "addin/import/reader_callbacks.h"
+#include "model3d/geometry/processed_items.h"
 #include "platform/reader/document.h"
 
 class DisplayListDocument final : public CDispListsDoc {
@@ -10,4 +11,5 @@ public:
 
     /// Null in a document that has not been read.
     std::unique_ptr<ReaderCallbacks> callbacks;
+    ProcessedItems processedItems;
 };

@@ -6,6 +6,7 @@
 #include "addin/core/segments.h"
 #include "addin/import/document_scene.h"
 #include "addin/import/file_types.h"
+#include "addin/import/first_pass.h"
 #include "addin/import/import_state.h"
 #include "addin/import/open_options.h"
 #include "addin/import/preview.h"
@@ -71,6 +72,7 @@ bool ReadAndBuild(const EFile& file, EDocument& document, ImportProgress* progre
         return false;
     }
     MarkAsBuiltFromDisplayLists(*document.GetHoopsView(), *document.GetHoopsModel());
+    BuildFirstPass(doc, document);
     BuildDocumentScene(doc, document);
     return true;
 }

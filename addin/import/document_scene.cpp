@@ -6,6 +6,8 @@
 #include "addin/import/configurations.h"
 #include "addin/import/line_patterns.h"
 #include "drawing2d/sheets/configuration_annotations.h"
+#include "model3d/structure/assembly_tree.h"
+#include "model3d/structure/part_instances.h"
 #include "platform/foundation/format.h"
 #include "platform/viewer/document.h"
 #include "platform/viewer/model.h"
@@ -122,6 +124,10 @@ void BuildBranch(const Import& import, ModelDisplayData& data, std::size_t branc
     const SegmentScope view(BranchName(branch) + "/sheet0/view0");
     {
         const SegmentScope includes("3dmodel/includes");
+        if (import.doc.partData)
+            BuildPartInstances(import.document, data, {});
+        else
+            BuildAssemblyTree(import.document, data, {}, import.doc.processedItems);
     }
     BuildAnnotations(import, data, configuration);
 }

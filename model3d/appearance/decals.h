@@ -5,6 +5,6 @@
 #include "platform/reader/appearance.h"
 #include "platform/viewer/materials.h"
 
-/// The prefix is the full path of the component that has the decals, or empty for those of a part or a body.
+/// The prefix is the path of the component that has the decals, or empty for those of a part or a body.
 void BuildDecals(EKT_Data_DecalSet& decalSet, const DecalList& decals, const ProcessedItems& processedItems,
                  const EString& pathPrefix);

@@ -1,0 +1,168 @@
+#include "model3d/geometry/face_shell.h"
+
+#include "addin/core/graphics.h"
+#include "addin/core/segments.h"
+#include "model3d/geometry/corner_stitching.h"
+#include "model3d/geometry/perimeter_edges.h"
+#include "model3d/geometry/vertex_values.h"
+#include "platform/classlib/exceptions.h"
+#include "platform/viewer/options.h"
+
+#include <numeric>
+
+namespace {
+
+/// A mesh with fewer pairs than this has no texture coordinates.
+constexpr std::size_t kFewestUvs = 3;
+
+/// The values of a run of vertices. The parameters are empty where the vertices have none.
+struct Vertices {
+    std::size_t Count() const { return points.size() / kPointWidth; }
+
+    std::span<const float> points;
+    std::span<const float> normals;
+    std::span<const float> uvs;
+    std::span<const float> extras;
+};
+
+/// All that is read from a mesh passes through here. A negative count arrives as a huge one.
+template <class Value>
+std::span<const Value> CheckedRun(const std::vector<Value>& values, std::size_t first, std::size_t count,
+                                  std::size_t width = 1)
+{
+    const std::size_t available = values.size() / width;
+    if (first > available || count > available - first)
+        throw CInvalidArgException("a face claims more than its arrays hold");
+    return std::span(values).subspan(first * width, count * width);
+}
+
+Vertices CheckedVertices(const auto& arrays, std::size_t first, std::size_t count)
+{
+    return {.points = CheckedRun(arrays.points, first, count, kPointWidth),
+            .normals = CheckedRun(arrays.normals, first, count, kPointWidth)};
+}
+
+void AddParameters(Vertices& vertices, const FaceMesh& mesh, std::size_t first)
+{
+    vertices.uvs = CheckedRun(mesh.uvs, first, vertices.Count(), kUvWidth);
+    if (mesh.extraParams.size() / kExtraWidth == mesh.uvs.size() / kUvWidth)
+        vertices.extras = CheckedRun(mesh.extraParams, first, vertices.Count(), kExtraWidth);
+}
+
+SceneKey InsertShell(const Vertices& vertices, const FaceList& faces)
+{
+    const SceneKey shell = Graphics().InsertShell(vertices.points, faces);
+    Graphics().SetVertexNormals(shell, 0, vertices.normals);
+    if (!vertices.extras.empty()) {
+        Graphics().SetVertexParameters(shell, 0, kUvWidth + kExtraWidth,
+                                       InterleaveVertexParameters(vertices.uvs, vertices.extras));
+    } else if (!vertices.uvs.empty()) {
+        Graphics().SetVertexParameters(shell, 0, kUvWidth, vertices.uvs);
+    }
+    return shell;
+}
+
+void MarkWithFaceId(SceneKey shell, std::uint32_t faceId)
+{
+    const std::string option = "QXFaceId=" + std::to_string(static_cast<std::int32_t>(faceId));
+    Graphics().BeginGeometryEdit(shell);
+    Graphics().SetUserOptions(option);
+    Graphics().EndGeometryEdit();
+}
+
+void InsertStripGroups(const FaceMesh& mesh, const StripGroupSet& groups)
+{
+    const auto stripCounts = CheckedRun(groups.stripsPerGroup, 0, groups.groupCount);
+    const auto hasParameters =
+        CheckedRun(groups.hasParameters, 0, groups.hasParameters.empty() ? 0 : stripCounts.size());
+
+    std::size_t firstStrip = 0;
+    std::size_t firstVertex = 0;
+    for (std::size_t group = 0; group < stripCounts.size(); ++group) {
+        const auto stripLengths = CheckedRun(groups.stripLengths, firstStrip, stripCounts[group]);
+        Vertices vertices = CheckedVertices(groups, firstVertex, CountStripVertices(stripLengths));
+        if (vertices.Count() != 0) {
+            if (!hasParameters.empty() && hasParameters[group] != 0)
+                AddParameters(vertices, mesh, firstVertex);
+            InsertShell(vertices, StripsToFaceList(stripLengths));
+        }
+        firstStrip += stripLengths.size();
+        firstVertex += vertices.Count();
+    }
+}
+
+FaceShell InsertMergedShell(const Vertices& vertices, OptimizedShell merged, std::span<const float> mergedUvs)
+{
+    const std::size_t count = merged.points.size() / kPointWidth;
+    const auto remap = [&](std::span<const float> triples) {
+        return triples.empty() ? std::vector<float>() : RemapVertexTriples(merged.vertexMap, count, triples);
+    };
+    const SceneKey key = InsertShell(
+        {merged.points, remap(vertices.normals), mergedUvs, remap(vertices.extras)}, merged.faces);
+    return {key, count, std::move(merged.vertexMap)};
+}
+
+FaceShell InsertUnmergedShell(const Vertices& vertices, const FaceList& faces)
+{
+    const SegmentScope segment("b_nonoptim");
+    // The kit would outline every strip.
+    Graphics().SetVisibility("edges=(perimeters=off)");
+
+    FaceShell shell{InsertShell(vertices, faces), vertices.Count(),
+                    std::vector<std::int32_t>(vertices.Count())};
+    std::iota(shell.vertexMap.begin(), shell.vertexMap.end(), 0);
+    return shell;
+}
+
+void DrawPerimeter(const OptimizedShell& merged)
+{
+    const SegmentScope segment("a_perim");
+    PerimeterEdges edges;
+    edges.AddFaceEdges(merged.faces);
+    edges.EmitChains(merged.points);
+}
+
+FaceShell InsertSingleShell(const Vertices& vertices, const FaceList& faces, std::uint32_t faceId,
+                            bool keepCorners)
+{
+    OptimizedShell merged = Graphics().ComputeOptimizedShell(vertices.points, vertices.normals, faces,
+                                                             "normal tolerance = 1 deg");
+    if (!keepCorners)
+        StitchCoincidentCorners(merged.points, merged.faces);
+
+    RemappedParameters parameters;
+    if (!vertices.uvs.empty())
+        parameters =
+            RemapVertexParameters(merged.vertexMap, merged.points.size() / kPointWidth, vertices.uvs);
+
+    if (!parameters.consistent) {
+        FaceShell shell = InsertUnmergedShell(vertices, faces);
+        MarkWithFaceId(shell.key, faceId);
+        DrawPerimeter(merged);
+        return shell;
+    }
+    FaceShell shell = InsertMergedShell(vertices, std::move(merged), parameters.uvs);
+    if (VantixOptions::GetOptions().mbdEnabled)
+        MarkWithFaceId(shell.key, faceId);
+    return shell;
+}
+
+} // namespace
+
+std::optional<FaceShell> BuildFaceShell(const FaceMesh& mesh, std::uint32_t faceId, bool keepCorners)
+{
+    if (mesh.stripGroups && !mesh.uvs.empty()) {
+        InsertStripGroups(mesh, *mesh.stripGroups);
+        return std::nullopt;
+    }
+    if (mesh.triangleCount == 0)
+        return std::nullopt;
+
+    const auto stripLengths = CheckedRun(mesh.stripLengths, 0, mesh.stripCount);
+    Vertices vertices = CheckedVertices(mesh, 0, CountStripVertices(stripLengths));
+    if (vertices.Count() == 0)
+        return std::nullopt;
+    if (mesh.uvs.size() / kUvWidth >= kFewestUvs)
+        AddParameters(vertices, mesh, 0);
+    return InsertSingleShell(vertices, StripsToFaceList(stripLengths), faceId, keepCorners);
+}

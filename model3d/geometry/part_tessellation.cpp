@@ -1,0 +1,144 @@
+#include "model3d/geometry/part_tessellation.h"
+
+#include "addin/core/graphics.h"
+#include "addin/core/record_numbers.h"
+#include "addin/core/segments.h"
+#include "model3d/appearance/decals.h"
+#include "model3d/appearance/face_material.h"
+#include "model3d/appearance/texture_coordinates.h"
+#include "model3d/geometry/face_shell.h"
+#include "model3d/geometry/shared_bodies.h"
+#include "model3d/geometry/transparency.h"
+#include "model3d/geometry/vertex_values.h"
+#include "platform/foundation/format.h"
+#include "platform/reader/callbacks.h"
+#include "platform/viewer/options.h"
+
+#include <algorithm>
+
+namespace {
+
+struct PartContext {
+    EDocument& document;
+    int displayState;
+    ProcessedItems& processedItems;
+    const EmbeddedImages* embeddedImages;
+};
+
+/// The faces of a body that have the same visual properties share a segment.
+using FaceGroups = std::unordered_map<const moVisualProperties_c*, SceneKey>;
+
+SceneKey FaceGroupSegment(const PartContext& context, const moVisualProperties_c* properties,
+                          FaceGroups& groups)
+{
+    const auto [group, isNew] = groups.try_emplace(properties);
+    if (isNew) {
+        const SegmentScope segment(LoadEString("sub%d", RecordNumber(properties)));
+        ApplyFaceMaterial(context.document, segment.Key(), properties, /*asDefault=*/false,
+                          context.embeddedImages);
+        group->second = segment.Key();
+    }
+    return group->second;
+}
+
+void SetGeneratedCoordinates(const FaceShell& shell, const FaceMesh& mesh,
+                             const moVisualProperties_c* properties)
+{
+    TexCoordGenerator generator{mesh};
+    GenerateTextureCoordinates(generator, properties);
+    if (generator.coordinates.empty())
+        return;
+
+    const auto parameters = RemapVertexParameters(shell.vertexMap, shell.vertexCount, generator.coordinates);
+    Graphics().BeginGeometryEdit(shell.key);
+    Graphics().SetVertexParameters(shell.key, 0, kUvWidth, parameters.uvs);
+    Graphics().EndGeometryEdit();
+}
+
+void BuildFaceSegment(const PartContext& context, const uoTempFaceTessData_c& face,
+                      const moVisualProperties_c* bodyProperties, bool keepCorners, FaceGroups& groups)
+{
+    const moVisualProperties_c* own = face.getFaceVizProp(context.displayState);
+    const moVisualProperties_c* properties = own ? own : bodyProperties;
+    const SegmentScope segment(FaceGroupSegment(context, properties, groups));
+
+    const std::optional<FaceShell> shell = BuildFaceShell(face.mesh, face.faceId, keepCorners);
+    if (!shell)
+        return;
+    if (VantixOptions::GetOptions().textureMode == TextureMode::On)
+        SetGeneratedCoordinates(*shell, face.mesh, properties);
+    context.processedItems.faceShells[face.faceId] = shell->key;
+}
+
+bool IsTwoSided(const uoTempBodyTessData_c& body, const moVisualProperties_c* partProperties,
+                int displayState)
+{
+    const auto isTransparentFace = [displayState](const auto& face) {
+        return face && IsTransparent(face->getFaceVizProp(displayState));
+    };
+    return body.showBackFaces || IsTransparent(partProperties) ||
+           IsTransparent(body.getBodyVizProp(displayState)) ||
+           std::ranges::any_of(body.faces, isTransparentFace);
+}
+
+void FillBodySegment(const PartContext& context, const EString& path, const uoTempBodyTessData_c& body,
+                     const moVisualProperties_c* partProperties)
+{
+    const SegmentScope segment(path);
+    ApplyFaceMaterial(context.document, segment.Key(), partProperties, /*asDefault=*/false,
+                      context.embeddedImages);
+
+    const moVisualProperties_c* bodyProperties = body.getBodyVizProp(context.displayState);
+    FaceGroups groups;
+    for (const auto& face : body.faces) {
+        if (face)
+            BuildFaceSegment(context, *face, bodyProperties, body.keepCorners, groups);
+    }
+    if (IsTwoSided(body, partProperties, context.displayState))
+        DisableBackplaneCulling();
+}
+
+void BuildBodySegment(const PartContext& context, const uoTempBodyTessData_c& body,
+                      const moVisualProperties_c* partProperties)
+{
+    const EString path = SharedBodyPath(body, context.displayState);
+    if (SegIsPresent(path))
+        return;
+    FillBodySegment(context, path, body, partProperties);
+    if (EI_KT_DecalMgr_Doc* decalManager = EI_KT_DecalMgr_Doc::Get(context.document))
+        BuildDecals(decalManager->GetDecalSet(), body.decals, context.processedItems, "");
+}
+
+void HandOverDecals(const PartContext& context, const uoTempPartTessData_c& part)
+{
+    EI_KT_DecalMgr_Doc* decalManager = EI_KT_DecalMgr_Doc::Get(context.document);
+    if (!decalManager)
+        return;
+    if (const auto decals = part.decalsByDisplayState.find(context.displayState);
+        decals != part.decalsByDisplayState.end())
+        BuildDecals(decalManager->GetDecalSet(), decals->second, context.processedItems, "");
+    if (context.embeddedImages) {
+        for (const auto& [name, bytes] : *context.embeddedImages)
+            decalManager->AddImage(name, bytes);
+    }
+}
+
+} // namespace
+
+bool TessellatePart(EDocument& document, const uoTempPartTessData_c* part, int displayState,
+                    ProcessedItems& processedItems, const EmbeddedImages* embeddedImages)
+{
+    if (!part || part->bodies.empty())
+        return false;
+
+    const PartContext context{document, displayState, processedItems, embeddedImages};
+    for (std::size_t i = 0; i < part->bodies.size(); ++i) {
+        if (const auto& body = part->bodies[i])
+            BuildBodySegment(context, *body, part->getModelVizProp(displayState));
+        if (QXDL_Callbacks* callbacks = GetQXDL_Callbacks())
+            callbacks->ReportProgress(static_cast<float>(i) / static_cast<float>(part->bodies.size()));
+    }
+    if (processedItems.processedParts.insert(part).second)
+        HandOverDecals(context, *part);
+    return true;
+}

@@ -1,0 +1,124 @@
+#include "model3d/structure/assembly_tree.h"
+
+#include "addin/core/graphics.h"
+#include "addin/core/transforms.h"
+#include "drawing2d/style/drawing_style.h"
+#include "model3d/appearance/decals.h"
+#include "model3d/appearance/face_material.h"
+#include "model3d/geometry/current_configuration.h"
+#include "model3d/geometry/shared_bodies.h"
+#include "model3d/geometry/transparency.h"
+#include "model3d/structure/component_names.h"
+#include "model3d/structure/layer_scope.h"
+#include "platform/foundation/scene_database.h"
+#include "platform/viewer/model.h"
+
+namespace {
+
+constexpr int kFirstVersionThatShowsConfigurations = 4100;
+
+struct AssemblyContext {
+    EDocument& document;
+    EString modelPath;
+    std::unordered_set<std::wstring_view> hiddenPaths;
+    ProcessedItems& processedItems;
+};
+
+struct PlacedComponent {
+    const ComponentRecord& record;
+    const ComponentNode& node;
+};
+
+/// A record whose path names no component gets no place.
+std::vector<PlacedComponent> PlaceComponents(ComponentNode& root, const uoTempAssemblySHDDataArray_c& records)
+{
+    std::vector<PlacedComponent> components;
+    components.reserve(records.size());
+    for (const auto& record : records) {
+        if (!record)
+            continue;
+        const ComponentNode& node = InsertComponentPath(root, SplitComponentPath(*record), *record);
+        if (&node != &root)
+            components.push_back({*record, node});
+    }
+    return components;
+}
+
+void NameComponents(const ComponentNode& root, const CDispListsDoc* doc)
+{
+    const bool showConfigurations =
+        doc && doc->versionHistory &&
+        doc->versionHistory->getCurrentVersion() >= kFirstVersionThatShowsConfigurations;
+    AssignComponentNames(root, showConfigurations,
+                         doc ? FindReplacedFiles(doc->path) : std::vector<ReplacedFile>());
+}
+
+bool IsHiddenInView(const AssemblyContext& context, std::wstring_view path)
+{
+    const std::size_t slash = path.rfind(L'/');
+    const std::wstring_view parentPath = path.substr(0, slash == std::wstring_view::npos ? 0 : slash);
+    return context.hiddenPaths.contains(path) || context.hiddenPaths.contains(parentPath);
+}
+
+/// The segment's path from its configuration's segment on. In a drawing, which has none, the whole path.
+EString DecalPathPrefix(SceneKey segment)
+{
+    const EString path = EDbEnSegment(segment).GetFullPath();
+    const int configuration = path.Find("config");
+    return configuration < 0 ? path : path.Mid(path.Left(configuration).ReverseFind("/") + 1);
+}
+
+void HandOverDecals(const AssemblyContext& context, const ComponentRecord& record, SceneKey segment)
+{
+    if (record.decals.empty() || !context.processedItems.processedComponents.insert(&record).second)
+        return;
+    if (EI_KT_DecalMgr_Doc* decalManager = EI_KT_DecalMgr_Doc::Get(context.document))
+        BuildDecals(decalManager->GetDecalSet(), record.decals, context.processedItems,
+                    DecalPathPrefix(segment));
+}
+
+// Every placement is relative to the whole assembly, so it goes where no other component inherits it.
+void PlacePart(const AssemblyContext& context, const ComponentRecord& record)
+{
+    const SegmentScope segment("part");
+    SegApplyXform(record.transform);
+    for (const auto& body : record.partTessellation->bodies) {
+        if (body)
+            IncludeSharedBody(context.modelPath, *body, record.displayState);
+    }
+}
+
+void BuildComponent(const AssemblyContext& context, const ComponentRecord& record, const ComponentNode& node)
+{
+    const LayerScope layer(record.layer);
+    const SegmentScope segment(GetComponentSegmentPath(node));
+    if (!record.visible || IsHiddenInView(context, record.path))
+        Graphics().SetVisibility("off");
+
+    const moVisualProperties_c* properties = record.visualProperties.get();
+    ApplyFaceMaterial(context.document, segment.Key(), properties, /*asDefault=*/true, nullptr);
+    HandOverDecals(context, record, segment.Key());
+    if (IsTransparent(properties))
+        DisableBackplaneCulling();
+    if (record.partTessellation)
+        PlacePart(context, record);
+}
+
+} // namespace
+
+void BuildAssemblyTree(EDocument& document, const ModelDisplayData& assembly,
+                       std::span<const CString> hiddenComponents, ProcessedItems& processedItems)
+{
+    ComponentNode root;
+    const std::vector<PlacedComponent> components =
+        PlaceComponents(root, CurrentComponents(assembly.document, assembly));
+    if (!g_drawingStyle.currentView)
+        NameComponents(root, assembly.document);
+
+    const AssemblyContext context{document,
+                                  SegGetPath(document.GetHoopsModel()->GetModelSegmentKey()),
+                                  {hiddenComponents.begin(), hiddenComponents.end()},
+                                  processedItems};
+    for (const auto& [record, node] : components)
+        BuildComponent(context, record, node);
+}

@@ -1,0 +1,13 @@
+#include "model3d/structure/layer_scope.h"
+
+#include "drawing2d/style/layer_attributes.h"
+
+LayerScope::LayerScope(int layerIndex)
+{
+    LayerAttributes layer;
+    GetLayerAttributes(layerIndex, layer);
+    if (!layer.segmentName.IsEmpty())
+        m_segment.emplace(layer.segmentName);
+    if (!layer.name.empty())
+        SetLayerOptions(layer.name, layer.on);
+}

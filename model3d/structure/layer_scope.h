@@ -1,0 +1,16 @@
+// Puts what a drawing view shows of a model onto one of the view's layers.
+#pragma once
+
+#include "addin/core/segments.h"
+
+#include <optional>
+
+/// Keeps the layer's segment open for as long as it lives. Outside a drawing view it does nothing.
+class [[nodiscard]] LayerScope {
+public:
+    /// The index is one into the view's table of layers.
+    explicit LayerScope(int layerIndex);
+
+private:
+    std::optional<SegmentScope> m_segment;
+};

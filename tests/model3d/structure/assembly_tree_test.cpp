@@ -1,0 +1,145 @@
+#include "model3d/structure/assembly_tree.h"
+
+#include "addin/core/segments.h"
+#include "platform/classlib/exceptions.h"
+#include "tests/model3d/structure/structure_test.h"
+
+using standin::Attribute;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class AssemblyTreeTest : public StructureTest {
+protected:
+    void Build(uoTempAssemblySHDDataArray_c components, const std::vector<CString>& hidden = {})
+    {
+        model.components = std::move(components);
+        BuildAssemblyTree(document, model, hidden, m_processed);
+    }
+
+    bool IsOff(const char* path)
+    {
+        return Texts(path, Attribute::Visibility) == std::vector<std::string>{"off"};
+    }
+
+private:
+    ProcessedItems m_processed;
+};
+
+} // namespace
+
+TEST_F(AssemblyTreeTest, SubassemblyMetAsLeafIsFoundAgainByItsChildren)
+{
+    Build({Component(L"A-1@Top"), nullptr, Component(L"C-1@Top"), Component(L"@/"), Component(L"B-1@Top"),
+           Component(L"C-1@Top/D-1@C"), Component(L"C-1@@Top//D-1@C/E-2@D")});
+
+    EXPECT_THAT(ChildNames("."), ElementsAre("assempart0", "subassem1", "assempart2"));
+    EXPECT_THAT(ChildNames("subassem1"), ElementsAre("subassem0"));
+    EXPECT_EQ(Option("subassem1", "name"), "C-1~Default");
+    EXPECT_EQ(Option("subassem1/subassem0/assempart0", "name"), "E-2~Default");
+}
+
+TEST_F(AssemblyTreeTest, PathPrefersTheExactNameThenTheFirstConfiguration)
+{
+    const auto other = Component(L"C-1@Top");
+    other->configName = L"Other";
+
+    Build({Component(L"X-1@Top/A-1@X"), Component(L"X-1@Top"), Component(L"X-1@Top/B-1@X"),
+           Component(L"C-1@Top"), other, Component(L"C-1@Top/D-1@C")});
+
+    EXPECT_THAT(ChildNames("."), ElementsAre("subassem0", "assempart1", "subassem2", "assempart3"));
+    EXPECT_THAT(ChildNames("subassem0"), ElementsAre("assempart0", "assempart1"));
+}
+
+TEST_F(AssemblyTreeTest, PartsArePlacedAndShareTheirBodies)
+{
+    const auto bolt = Part({Body(), nullptr, Body()});
+    const auto second = Component(L"Bolt-2@Top", bolt);
+    second->transform.translation = {1, 2, 3};
+    second->displayState = 4;
+
+    Build({Component(L"Bolt-1@Top", bolt), second, Component(L"Empty-1@Top")});
+
+    EXPECT_THAT(Includes("assempart0/part"), ElementsAre("shared/body1", "shared/body2"));
+    EXPECT_THAT(Includes("assempart1/part"), ElementsAre("shared/body1ds4", "shared/body2ds4"));
+    EXPECT_THAT(SegmentAt("assempart1/part").matrix.value(),
+                MatrixNear({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1}));
+    EXPECT_FALSE(SegmentAt("assempart1").matrix);
+    EXPECT_THAT(ChildNames("assempart2"), IsEmpty());
+}
+
+TEST_F(AssemblyTreeTest, ComponentsHaveTheirOwnVisibilityAndMaterial)
+{
+    const auto hidden = Component(L"Cover-1@Top");
+    hidden->visible = false;
+    hidden->visualProperties = Paint(0x0000FF);
+    const auto glass = Component(L"Window-1@Top");
+    glass->visualProperties = Paint(0xFF0000, 0.5);
+
+    Build({hidden, glass});
+
+    EXPECT_TRUE(IsOff("assempart0"));
+    EXPECT_FALSE(IsOff("assempart1"));
+    EXPECT_EQ(Option("assempart0", "defaultcolor"), "1 0 0");
+    EXPECT_THAT(Texts("assempart0", Attribute::Heuristics), IsEmpty());
+    EXPECT_THAT(Texts("assempart1", Attribute::Heuristics), ElementsAre("no backplane culling"));
+}
+
+TEST_F(AssemblyTreeTest, NewerDocumentsShowTheConfigurationInTheName)
+{
+    AddConfiguration(L"Spare").components = {{Component(L"Spare-3@Top")}};
+    doc.currentConfigName = L"Spare";
+
+    doc.versionHistory = {.currentVersion = 4099};
+    Build({Component(L"Own-1@Top")});
+    EXPECT_EQ(Option("assempart0", "display name"), "Spare<3>");
+
+    doc.versionHistory = {.currentVersion = 4100};
+    Build({Component(L"Own-1@Top")});
+    EXPECT_EQ(Option("assempart0", "display name"), "Spare<3> (Default)");
+}
+
+TEST_F(AssemblyTreeTest, DecalsAreHandedOverOnceWithThePathFromTheConfiguration)
+{
+    const auto labelled = Component(L"A-1@Top");
+    labelled->decals = {DecalOn(1)};
+
+    for (const char* configuration : {"config0/includes", "config1/includes"}) {
+        const SegmentScope segment(configuration);
+        Build({labelled});
+    }
+
+    const auto& decals = document.decalManager->GetDecalSet().decals;
+    ASSERT_EQ(decals.size(), 1U);
+    EXPECT_EQ(decals[0].faces.at(0).pathPrefix, "config0/includes/assempart0");
+}
+
+TEST_F(AssemblyTreeTest, DrawingViewHasLayersAndHiddenComponentsButNoNames)
+{
+    model.document = nullptr;
+    EnterDrawingView();
+    const auto outlined = Component(L"B-1@Top");
+    outlined->layer = 1;
+    const auto stray = Component(L"E-1@Top");
+    stray->layer = 9;
+
+    Build({Component(L"C-1@Top/D-1@C"), outlined, stray}, {L"C-1@Top", L"E-1@Top", L"B-1"});
+
+    EXPECT_THAT(ChildNames("."), ElementsAre("layer1", "layer0", "layer-1"));
+    EXPECT_EQ(Option("layer0", "layername"), "Outline");
+    EXPECT_EQ(Option("layer0", "curstate"), "on");
+    EXPECT_TRUE(IsOff("layer1/subassem0/assempart0"));
+    EXPECT_FALSE(IsOff("layer0/assempart1"));
+    EXPECT_TRUE(IsOff("layer-1/assempart2"));
+    EXPECT_THAT(SegmentAt("layer0/assempart1").options, IsEmpty());
+}
+
+TEST_F(AssemblyTreeTest, AbsurdNestingIsRefusedBeforeItExhaustsTheStack)
+{
+    CString path;
+    for (int level = 0; level < 100'000; ++level)
+        path += L"A-1@A/";
+
+    EXPECT_THROW(Build({Component(path)}), CInvalidArgException);
+}
