@@ -1,0 +1,93 @@
+#include "bench/measurement.h"
+
+#include "addin/core/host_context.h"
+#include "addin/core/scope_exit.h"
+#include "addin/core/segments.h"
+#include "addin/import/import_state.h"
+#include "standin/viewer/viewer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFewestRuns = 3;
+constexpr int kMostRuns = 15;
+constexpr auto kTimeForOneWorkload = std::chrono::seconds(4);
+
+std::size_t CountCoordinates(const standin::Segment& segment)
+{
+    std::size_t count = 0;
+    for (const auto& [key, geometry] : segment.geometry)
+        count += geometry.points.size();
+    for (const auto& [key, child] : segment.children)
+        count += CountCoordinates(*child);
+    return count;
+}
+
+/// The runs of one step of a job.
+class Series {
+public:
+    Series(const Job& job, Job::Step Job::*step) : m_setUp(job.setUp), m_step(job.*step) {}
+
+    void Run()
+    {
+        standin::Viewer viewer(CurrentThreadId());
+        const ScopedValue context(g_hostContext, &viewer.context);
+        standin::Document& document = viewer.NewDocument("bench");
+        const ImportStateScope importState;
+        const SegmentScope model(document.model.key);
+        if (m_setUp)
+            m_setUp(document);
+
+        const Clock::time_point start = Clock::now();
+        m_step(document);
+        m_times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        m_coordinateCount = CountCoordinates(viewer.tree.GetSegment(model.Key()));
+    }
+
+    double MedianTime()
+    {
+        std::ranges::sort(m_times);
+        return (m_times[(m_times.size() - 1) / 2] + m_times[m_times.size() / 2]) / 2;
+    }
+
+    std::size_t CoordinateCount() const { return m_coordinateCount; }
+
+private:
+    const Job::Step& m_setUp;
+    const Job::Step& m_step;
+    std::vector<double> m_times;
+    std::size_t m_coordinateCount = 0;
+};
+
+} // namespace
+
+Measurement Measure(const Workload& workload)
+{
+    const Job smallJob = workload.prepare(workload.largeSize / kSizeRatio);
+    const Job largeJob = workload.prepare(workload.largeSize);
+    Series small(smallJob, &Job::build);
+    Series large(largeJob, &Job::build);
+    Series floor(largeJob, &Job::floor);
+
+    // The three take turns, so that a busy spell of the machine falls on all of them alike.
+    int runs = 0;
+    const Clock::time_point deadline = Clock::now() + kTimeForOneWorkload;
+    for (; runs < kFewestRuns || (runs < kMostRuns && Clock::now() < deadline); ++runs) {
+        small.Run();
+        large.Run();
+        if (largeJob.floor)
+            floor.Run();
+    }
+
+    Measurement measurement{.small = small.MedianTime(), .large = large.MedianTime(), .runs = runs};
+    if (largeJob.floor) {
+        if (floor.CoordinateCount() != large.CoordinateCount())
+            throw std::logic_error("the floor of " + workload.name + " makes other geometry than its build");
+        measurement.floor = floor.MedianTime();
+    }
+    return measurement;
+}
