@@ -1,5 +1,7 @@
 #include "host/viewer_json.h"
 
+#include "host/rendering_json.h"
+
 namespace {
 
 Json Flags(const standin::Document& document)
@@ -44,14 +46,16 @@ Json Watermarks(const standin::Scene& scene)
 
 } // namespace
 
-Json ViewerJson(const standin::Viewer& viewer, const standin::Document& document,
+Json ViewerJson(standin::Viewer& viewer, const standin::Document& document,
                 const std::vector<EString>& tables)
 {
-    return {
+    Json json = {
         {"flags", Flags(document)},
         {"camera", Camera(*document.view)},
         {"watermarks", Watermarks(document.scene)},
         {"line_patterns", viewer.tree.lineStyles},
         {"tables", tables},
     };
+    json.update(RenderingJson(viewer, document));
+    return json;
 }

@@ -4,5 +4,5 @@
 #include "host/json.h"
 #include "standin/viewer/viewer.h"
 
-Json ViewerJson(const standin::Viewer& viewer, const standin::Document& document,
+Json ViewerJson(standin::Viewer& viewer, const standin::Document& document,
                 const std::vector<EString>& tables);

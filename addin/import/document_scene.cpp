@@ -6,8 +6,13 @@
 #include "addin/import/configurations.h"
 #include "addin/import/line_patterns.h"
 #include "drawing2d/sheets/configuration_annotations.h"
+#include "model3d/appearance/render_scene.h"
+#include "model3d/appearance/sketch_pictures.h"
 #include "model3d/structure/assembly_tree.h"
 #include "model3d/structure/part_instances.h"
+#include "model3d/views/annotation_views.h"
+#include "model3d/views/named_views.h"
+#include "model3d/views/named_views_3d.h"
 #include "platform/foundation/format.h"
 #include "platform/viewer/document.h"
 #include "platform/viewer/model.h"
@@ -61,6 +66,9 @@ void BuildSkeleton(DisplayListDocument& doc)
         const SegmentScope reorient("reorient");
         Graphics().SetModellingMatrix(XformToMatrix(doc.reorientXform));
     }
+    BuildNamedViews(doc);
+    Build3DNamedViews(doc);
+    BuildAnnotationViews(doc);
     SetDocumentUnits(doc);
     Graphics().SetHandedness("right");
     const SegmentScope reference("reference");
@@ -120,6 +128,9 @@ void BuildBranch(const Import& import, ModelDisplayData& data, std::size_t branc
                  const CString* configuration)
 {
     SetInitialCamera(import.view, data.modelXform, data.bounds);
+    SetSceneLights(import.document, data.lights);
+    SetSceneFloorAndWalls(import.document, data.scene.get());
+    SetSceneEnvironment(import.document, data.scene.get());
 
     const SegmentScope view(BranchName(branch) + "/sheet0/view0");
     {
@@ -176,6 +187,10 @@ void BuildAssembly(const Import& import, ModelDisplayData& assembly)
 
 void BuildDrawing(const Import& import, ModelDisplayData& drawing)
 {
+    for (const auto& model : drawing.referencedModels) {
+        if (model)
+            SetSceneLights(import.document, model->lights);
+    }
     if (drawing.referencedModels.empty())
         import.model.SetHasModelViews(false);
 }
@@ -211,6 +226,7 @@ bool BuildDocumentScene(DisplayListDocument& doc, EDocument& document)
     const SegmentScope modelSegment(model->GetModelSegmentKey());
     BuildSkeleton(doc);
     BuildModel({doc, document, *view, *model});
+    BuildSketchPictures(doc, *model);
     return true;
 }
 
