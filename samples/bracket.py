@@ -1,6 +1,7 @@
 """A part: an angle bracket in two configurations, as a compound file with a PNG preview."""
 import math
 
+import bracket_solids
 import document
 import pictures
 
@@ -13,8 +14,9 @@ def preview(x, y):
 
 def describe():
     lists = document.display_lists(
-        partData={"bounds": {"low": [0, 0, 0], "high": [0.08, 0.06, 0.04]}},
-        **document.configurations({"name": "Default"}, {"name": "Long"}))
+        records=bracket_solids.records(),
+        partData={"bodies": "Default", "bounds": {"low": [0, 0, 0], "high": [0.08, 0.06, 0.04]}},
+        **document.configurations({"name": "Default"}, {"name": "Long", "bodies": "Long"}))
     return document.description(lists, {"PreviewPNG": document.binary_stream(pictures.png(96, 96, preview))})
 
 

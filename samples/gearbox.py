@@ -3,6 +3,7 @@ import math
 import struct
 
 import document
+import gearbox_solids
 import pictures
 
 
@@ -14,7 +15,9 @@ def preview(x, y):
 
 def describe():
     lists = document.display_lists(
-        assemblyData={"bounds": {"low": [0, 0, 0], "high": [0.12, 0.08, 0.06]}},
+        records=gearbox_solids.records(),
+        assemblyData={"components": gearbox_solids.components(),
+                      "bounds": {"low": [0, 0, 0], "high": [0.12, 0.08, 0.06]}},
         **document.configurations({"name": "Default"}))
     bitmap = pictures.packed_bitmap(96, 96, preview)
     return document.description(lists, {"Preview": document.binary_stream(struct.pack("<I", len(bitmap)) + bitmap)})
