@@ -6,6 +6,8 @@
 #include "addin/import/configurations.h"
 #include "addin/import/line_patterns.h"
 #include "drawing2d/sheets/configuration_annotations.h"
+#include "drawing2d/sheets/drawing_sheets.h"
+#include "drawing2d/style/drawing_style.h"
 #include "model3d/appearance/render_scene.h"
 #include "model3d/appearance/sketch_pictures.h"
 #include "model3d/structure/assembly_tree.h"
@@ -191,6 +193,7 @@ void BuildDrawing(const Import& import, ModelDisplayData& drawing)
         if (model)
             SetSceneLights(import.document, model->lights);
     }
+    BuildDrawingSheets(import.document, drawing, import.doc.lineStyleMgr.get(), import.doc.processedItems);
     if (drawing.referencedModels.empty())
         import.model.SetHasModelViews(false);
 }
@@ -198,6 +201,7 @@ void BuildDrawing(const Import& import, ModelDisplayData& drawing)
 void BuildModel(const Import& import)
 {
     DisplayListDocument& doc = import.doc;
+    g_drawingStyle.currentView = nullptr;
     if (!doc.drawingData && !doc.assemblyData)
         NameFirstBranch(doc);
 
