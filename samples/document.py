@@ -7,11 +7,14 @@ import sys
 VERSION = 13000
 MILLIMETRES, DEGREES = 0, 0
 
+# Pens and the default line fonts ask for these by name.
 LINE_STYLES = {
-    "Solid": [12],
-    "Dashed": [0.5, -0.25],
-    "Center": [3, -0.25, 0.25, -0.25],
-    "Phantom": [2.5, -0.25, 0.25, -0.25, 0.25, -0.25],
+    "CONTINUOUS": [12],
+    "HIDDEN": [0.5, -0.25],
+    "PHANTOM": [2.5, -0.25, 0.25, -0.25, 0.25, -0.25],
+    "CHAIN": [1.5, -0.25, 0, -0.25],
+    "CENTER": [3, -0.25, 0.25, -0.25],
+    "DASHED": [1, -0.25],
 }
 
 
