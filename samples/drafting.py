@@ -3,7 +3,9 @@ import math
 import string
 
 import items
+import solids
 from items import Anchor
+from solids import polar
 
 # By layer number: the name, the colour, and whether the layer is on.
 LAYERS = [
@@ -21,15 +23,11 @@ MARGIN = 10
 
 
 def metres(point):
-    return items.xyz([value / 1000 for value in point])
+    return items.xyz(solids.metres(point))
 
 
 def along(point, direction, distance):
     return tuple(p + d * distance for p, d in zip(point, direction))
-
-
-def polar(centre, radius, degrees):
-    return along(centre, (math.cos(math.radians(degrees)), math.sin(math.radians(degrees))), radius)
 
 
 def rectangle(left, bottom, right, top):

@@ -5,6 +5,7 @@ import items
 import plate_views
 from drafting import field, metres
 from items import Anchor
+from solids import polar
 
 SHEET_WIDTH, SHEET_HEIGHT = 420, 297
 
@@ -16,7 +17,7 @@ TABLES = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 NOTES = [
-    "1. Break all sharp edges, and countersink the <MOD-DIAM>9 holes lightly on both faces before anodising.",
+    "1. Break all sharp edges, and countersink the <MOD-DIAM>8 holes lightly on both faces before anodising.",
     "2. Mask the bore and the dowel holes. Their sizes apply to the finished part.",
     "3. Face A is flat within 0.05. Angles are <MOD-PM>0.5<MOD-DEG> unless stated.",
 ]
@@ -24,7 +25,7 @@ NOTES = [
 
 def company_mark(centre):
     """A hexagon with a round hole."""
-    hexagon = [drafting.polar(centre, 8, degrees) for degrees in range(0, 360, 60)]
+    hexagon = [polar(centre, 8, degrees) for degrees in range(0, 360, 60)]
     loops = [[metres(point) for point in loop] for loop in (hexagon, plate_views.rim(centre, 4))]
     return [*drafting.on_layer(drafting.BORDER), *items.fill(*loops)]
 
@@ -56,7 +57,10 @@ def notes(left, top, width):
 
 
 def hole_table(corner):
-    rows = [(tag, f"{x:g}", f"{y:g}", f"<MOD-DIAM>{2 * radius:g} through") for tag, ((x, y), radius) in plate_views.hole_tags()]
+    rows = [
+        (tag, f"{x:g}", f"{y:g}", f"<MOD-DIAM>{2 * radius:g} through")
+        for tag, ((x, y), radius) in plate_views.hole_tags()
+    ]
     return drafting.grid(corner, (18, 24, 24, 44), [("HOLE", "X", "Y", "SIZE"), *rows])
 
 
@@ -70,17 +74,18 @@ def sheet(number, name, content):
 def drawing():
     views = [
         plate_views.plan((145, 204)),
-        plate_views.side((270, 204)),
+        plate_views.side_view((270, 204)),
         plate_views.section((145, 116)),
-        plate_views.broken_front((120, 60)),
+        plate_views.broken_front((120, 60), plate_views.HIDDEN_LINES_VISIBLE),
         plate_views.isometric((347, 208)),
-        plate_views.drilling_plan((135, 180)) | {"sheetIndex": 1},
+        plate_views.drilling_plan((135, 200)) | {"sheetIndex": 1},
+        plate_views.broken_front((135, 90), plate_views.SHADED) | {"sheetIndex": 1},
     ]
     return {
         "layerMgr": {"layers": [{"name": name, "on": on} for name, _, on in drafting.LAYERS]},
-        "sheets": [sheet(1, "Machining", notes(270, 130, 130)), sheet(2, "Holes", hole_table((275, 230)))],
+        "sheets": [sheet(1, "Machining", notes(270, 130, 130)), sheet(2, "Holes", hole_table((275, 250)))],
         "views": views,
-        "referencedModels": [],
+        "referencedModels": [plate_views.model()],
         "viewModels": [0 if view["displayMode"] == plate_views.SHADED else -1 for view in views],
     }
 

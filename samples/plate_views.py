@@ -1,9 +1,11 @@
-"""The views of the mounting plate, in millimetres. It lies flat, centred on the origin, with z upwards."""
+"""The mounting plate and its views, in millimetres. It lies flat, centred on the origin, with z upwards."""
 import itertools
 import math
 
 import drafting
-from drafting import along, closed, metres, polar, rectangle
+import solids
+from drafting import along, closed, metres, rectangle
+from solids import polar
 
 LENGTH, WIDTH, THICKNESS, CORNER_RADIUS = 180, 100, 12, 12
 X, Y, Z = LENGTH / 2, WIDTH / 2, THICKNESS / 2
@@ -11,19 +13,21 @@ X, Y, Z = LENGTH / 2, WIDTH / 2, THICKNESS / 2
 # A hole is its centre and its radius.
 BORE = ((0, 0), 22)
 DOWEL_HOLES = [((x, 0), 6) for x in (-55, 55)]
-BOLT_HOLES = [((x, y), 4.5) for x in (-75, 75) for y in (-35, 35)]
+BOLT_HOLES = [((x, y), 4) for x in (-75, 75) for y in (-35, 35)]
 HOLES = [BORE, *DOWEL_HOLES, *BOLT_HOLES]
 
 HIDDEN_LINES_VISIBLE, HIDDEN_LINES_REMOVED, SHADED = 1, 2, 3
 HATCH_ID = 1
+ALUMINIUM = 0xE0D0C0
 
 # The sheet's right and up, and the direction to the eye, on the plate's axes.
 FROM_ABOVE = [(1, 0, 0), (0, 1, 0), (0, 0, 1)]
+FROM_THE_FRONT = [(1, 0, 0), (0, 0, 1), (0, -1, 0)]
 ISOMETRIC = [[value / math.hypot(*axis) for value in axis] for axis in [(1, 1, 0), (-1, 1, 2), (1, -1, 1)]]
 
 
 def rim(centre, radius):
-    return [polar(centre, radius, degrees) for degrees in range(0, 360, 6)]
+    return [polar(centre, radius, degrees) for degrees in range(0, 360, 5)]
 
 
 def corner_centre(degrees):
@@ -34,9 +38,26 @@ def corner_centre(degrees):
 
 def contour(first=0, last=360):
     """The part of the outline whose outward normals lie between two directions, counter-clockwise."""
-    steps = range(first, last, 9)
-    points = [polar(corner_centre(step + 1), CORNER_RADIUS, end) for step in steps for end in (step, step + 9)]
+    steps = range(first, last, 5)
+    points = [polar(corner_centre(step + 1), CORNER_RADIUS, end) for step in steps for end in (step, step + 5)]
     return [point for point, _ in itertools.groupby(points)]
+
+
+def finely_divided(side, longest=8):
+    """Small triangles sort well by depth, which is all that a simple renderer does."""
+    (start, normal), (end, _) = side[0], side[-1]
+    if len(side) > 2:
+        return side
+    count = math.ceil(math.dist(start, end) / longest)
+    return [(tuple(a + (b - a) * i / count for a, b in zip(start, end)), normal) for i in range(count + 1)]
+
+
+def model():
+    corners = [solids.arc(corner_centre(start + 45), CORNER_RADIUS, start, start + 90) for start in range(0, 360, 90)]
+    outline = [finely_divided(side) for side in solids.closed(*corners)]
+    faces = solids.extrude(outline, THICKNESS, [solids.hole(*hole) for hole in HOLES])
+    body = solids.body(1, "Plate", solids.placed(faces, (0, 0, -Z)), solids.paint(ALUMINIUM))
+    return {"bodies": {"bodies": [body]}}
 
 
 def at_height(points, z):
@@ -82,7 +103,7 @@ def plan(position):
         *drafting.dimension(at(-80, -Y), at(-80, Y), 40, "100"),
         *drafting.leader(at(*polar(*BORE, 60)), at(18, 31), "<MOD-DIAM>44 H7"),
         *drafting.leader(at(*polar(*DOWEL_HOLES[1], 250)), at(47, -26), "2x <MOD-DIAM>12 H7"),
-        *drafting.leader(at(*polar(*BOLT_HOLES[1], -20)), at(-60, 29), "4x <MOD-DIAM>9"),
+        *drafting.leader(at(*polar(*BOLT_HOLES[1], -20)), at(-60, 29), "4x <MOD-DIAM>8"),
         *drafting.tolerance_frame(at(-55, 17.5), (7, "<GTOL-POSITION>"), (15, "<MOD-DIAM>0.2"), (7, "A")),
         *drafting.leader(at(*polar(corner_centre(-45), CORNER_RADIUS, -45)), at(X + 4, -Y - 4), "R12"),
     ]
@@ -90,7 +111,7 @@ def plan(position):
     return view(position, HIDDEN_LINES_REMOVED, {"wire": wire}, notes)
 
 
-def side(position):
+def side_view(position):
     at = placer(position)
     edges = {
         "wire": [closed(rectangle(-Z, -Y, Z, Y))],
@@ -131,7 +152,9 @@ def seen_through(centre, radius):
 
 def isometric(position, scale=0.5):
     near_side = contour(-135, 45)
-    tangent_points = [polar(corner_centre(normal + turn), CORNER_RADIUS, normal) for normal in (-90, 0) for turn in (-1, 1)]
+    tangent_points = [
+        polar(corner_centre(normal + turn), CORNER_RADIUS, normal) for normal in (-90, 0) for turn in (-1, 1)
+    ]
     edges = {
         "wire": [
             *(at_height(closed(loop), Z) for loop in [contour(), *(rim(*hole) for hole in HOLES)]),
@@ -142,7 +165,8 @@ def isometric(position, scale=0.5):
         "tangentVisible": [[(x, y, -Z), (x, y, Z)] for x, y in tangent_points],
     }
     notes = drafting.caption(along(position, (0, -1), 40), "SCALE 1:2")
-    return view(position, SHADED, edges, notes, scale, ISOMETRIC, shaded=True, withEdges=True, tangentEdgesWithFont=True)
+    return view(position, SHADED, edges, notes, scale, ISOMETRIC,
+                shaded=True, withEdges=True, tangentEdgesWithFont=True)
 
 
 def break_line(x, reach):
@@ -150,7 +174,11 @@ def break_line(x, reach):
     return [(x, -reach), (x, -1.5), (x + 1.2, -0.6), (x - 1.2, 0.6), (x, 1.5), (x, reach)]
 
 
-def broken_front(position, scale=2, cut=44, gap=3):
+def on_front_face(paths):
+    return [[(x, -Y, z) for x, z in path] for path in paths]
+
+
+def broken_front(position, mode, scale=2, cut=44, gap=3):
     """The long side, without what lies less than `cut` from the middle."""
     at = placer(position, scale)
     shift = cut - gap / 2
@@ -172,8 +200,9 @@ def broken_front(position, scale=2, cut=44, gap=3):
         *drafting.dimension(at(shift - 75, Z + 2), at(shift - 55, Z + 2), 5, "20"),
         *drafting.caption(along(at(0, -Z), (0, -1), 22), "FRONT, SCALE 2:1"),
     ]
-    return view(position, HIDDEN_LINES_VISIBLE, edges, notes, scale,
-                breakRegions=[[metres(point) for point in region] for region in regions],
+    edges = {name: on_front_face(paths) for name, paths in edges.items()}
+    return view(position, mode, edges, notes, scale, FROM_THE_FRONT, withEdges=True,
+                breakRegions=[[metres(point) for point in region] for region in on_front_face(regions)],
                 breakOffsets=[metres((-sign * shift * scale, 0)) for sign in (-1, 1)])
 
 
