@@ -1,6 +1,7 @@
 // A running viewer with the add-in loaded into it.
 #pragma once
 
+#include "host/dialog_closer_win32.h"
 #include "platform/classlib/activation_scope_win32.h"
 #include "platform/classlib/com_apartment_win32.h"
 #include "standin/viewer/viewer.h"
@@ -20,6 +21,7 @@ public:
     standin::Viewer viewer;
 
 private:
+    DialogCloser m_dialogCloser;
     ComApartment m_apartment;
     ActivationScope m_docMgrClass; ///< Takes the place of an installer's entries in the registry.
     std::unique_ptr<HINSTANCE__, decltype(&FreeLibrary)> m_library;

@@ -18,6 +18,12 @@ EString FileTitleOf(const EString& path)
     return dot < 0 ? name : name.Left(dot);
 }
 
+std::filesystem::path ToFileSystemPath(const EString& path)
+{
+    const std::string text = path.GetAsUTF8();
+    return std::u8string(text.begin(), text.end());
+}
+
 DocumentType GetDocumentType(const EString& path)
 {
     constexpr std::pair<std::string_view, DocumentType> kExtensions[] = {

@@ -11,6 +11,7 @@
 #include "addin/import/open_options.h"
 #include "addin/import/preview.h"
 #include "addin/import/reader_session.h"
+#include "drawing2d/symbols/symbol_file.h"
 #include "platform/classlib/exceptions.h"
 #include "platform/reader/storage.h"
 #include "platform/utilities/message_box.h"
@@ -101,7 +102,7 @@ bool DisplayListImporter::Import(const ImportRequest& request, EDocument& docume
     const CZipStorageNodesBoosterCleaner_c cleanCaches;
     bool imported = false;
     try {
-        imported = ReadAndBuild(request.file, document, progress);
+        imported = EnsureSymbolLibrary() && ReadAndBuild(request.file, document, progress);
     } catch (...) {
         ShowError(LoadText(StringId::UnexpectedError));
     }

@@ -8,6 +8,7 @@
 #include "drawing2d/sheets/configuration_annotations.h"
 #include "drawing2d/sheets/drawing_sheets.h"
 #include "drawing2d/style/drawing_style.h"
+#include "drawing2d/text/text_state.h"
 #include "model3d/appearance/render_scene.h"
 #include "model3d/appearance/sketch_pictures.h"
 #include "model3d/structure/assembly_tree.h"
@@ -202,6 +203,7 @@ void BuildModel(const Import& import)
 {
     DisplayListDocument& doc = import.doc;
     g_drawingStyle.currentView = nullptr;
+    g_textState.is3DText = !doc.drawingData;
     if (!doc.drawingData && !doc.assemblyData)
         NameFirstBranch(doc);
 

@@ -1,9 +1,9 @@
 #include "addin/import/file_types.h"
 
+#include "addin/core/paths.h"
 #include "addin/import/contents_probe.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -38,8 +38,7 @@ bool HasForeignAssemblyMark(std::istream& file, std::string window)
 
 bool MayBeOurs(const EString& path, bool isAssembly)
 {
-    const std::string utf8 = path.GetAsUTF8();
-    std::ifstream file(std::filesystem::path(std::u8string(utf8.begin(), utf8.end())), std::ios::binary);
+    std::ifstream file(ToFileSystemPath(path), std::ios::binary);
     if (!file)
         return false;
     const std::string start = ReadUpTo(file, kForeignSignature.size());

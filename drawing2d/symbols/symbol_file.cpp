@@ -18,21 +18,15 @@ namespace {
 
 using FileContents = std::optional<std::string>;
 
-std::filesystem::path DiskPath(const EString& path)
-{
-    const std::string text = path.GetAsUTF8();
-    return std::u8string(text.begin(), text.end());
-}
-
 FileContents ReadLocalFile(const EString& path)
 {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(DiskPath(path), error);
+    const std::uintmax_t size = std::filesystem::file_size(ToFileSystemPath(path), error);
     if (error)
         return std::nullopt;
 
     std::string contents(size, '\0');
-    if (!std::ifstream(DiskPath(path), std::ios::binary).read(contents.data(), std::ssize(contents)))
+    if (!std::ifstream(ToFileSystemPath(path), std::ios::binary).read(contents.data(), std::ssize(contents)))
         return std::nullopt;
     return contents;
 }
@@ -47,7 +41,7 @@ FileContents ReadRemoteFile(const EString& address)
 {
     const EString copy = MakeTempFileName("SYM");
     // A download that fails may leave a part of the file behind.
-    const ScopeExit removeCopy([file = DiskPath(copy)] {
+    const ScopeExit removeCopy([file = ToFileSystemPath(copy)] {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
     });
@@ -100,8 +94,7 @@ bool LoadSymbolLibrary(SymbolLibrary& library, bool& valid)
 bool EnsureSymbolLibrary()
 {
     SymbolLibrary& library = GetSymbolLibrary();
-    const EString path = GetSymbolFilePath();
-    if (path == library.path && !library.symbolsByKey.empty())
+    if (GetSymbolFilePath() == library.path && !library.symbolsByKey.empty())
         return true;
 
     bool valid = true;

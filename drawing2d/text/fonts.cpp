@@ -15,21 +15,6 @@ constexpr int kSimplifiedChinese = 2;
 
 Language LanguageOf(std::uint16_t id) { return static_cast<Language>(id % (1 << kLanguageBits)); }
 
-EString UIFontOf(std::uint16_t languageId)
-{
-    switch (LanguageOf(languageId)) {
-    case Language::Chinese:
-        return languageId >> kLanguageBits == kSimplifiedChinese ? "Simsun" : "pmingliu";
-    case Language::Hebrew:
-        return "Miriam";
-    case Language::Japanese:
-        return "MS UI Gothic";
-    case Language::Korean:
-        return "Batang";
-    }
-    return {};
-}
-
 std::optional<float> ReadNarrowFaceSetting()
 {
     EString value;
@@ -81,6 +66,21 @@ std::optional<double> NarrowFaceScale(std::optional<float> setting)
     if (setting && *setting <= 0)
         return std::nullopt;
     return setting && *setting < 1 ? *setting : kUsualScale;
+}
+
+EString UIFontOf(std::uint16_t languageId)
+{
+    switch (LanguageOf(languageId)) {
+    case Language::Chinese:
+        return languageId >> kLanguageBits == kSimplifiedChinese ? "Simsun" : "pmingliu";
+    case Language::Hebrew:
+        return "Miriam";
+    case Language::Japanese:
+        return "MS UI Gothic";
+    case Language::Korean:
+        return "Batang";
+    }
+    return {};
 }
 
 EString GetDefaultUIFontName()

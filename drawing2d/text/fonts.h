@@ -34,5 +34,7 @@ double WidthScaleOf(const FontRecord& font);
 std::optional<double> NarrowFaceScale(std::optional<float> setting);
 
 /// Empty for most languages.
+EString UIFontOf(std::uint16_t languageId);
+/// That of the system's language.
 EString GetDefaultUIFontName();
 bool IsHebrewInterface();
