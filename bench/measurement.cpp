@@ -17,6 +17,22 @@ constexpr int kFewestRuns = 3;
 constexpr int kMostRuns = 15;
 constexpr auto kTimeForOneWorkload = std::chrono::seconds(4);
 
+// The heap keeps the pages of a small run for the next one, but hands those of a large run back to the
+// system. Only the large size would then pay for fresh pages, and that would pass for growth of the code
+// under test. While these scattered blocks live, the heap cannot give up the used pages between them.
+std::vector<std::vector<char>> AnchorHeapPages()
+{
+    constexpr std::size_t kAnchoredSize = 512 << 20;
+    constexpr std::size_t kBlockSize = 256 << 10;
+    constexpr std::size_t kBlocksPerAnchor = 8;
+
+    std::vector blocks(kAnchoredSize / kBlockSize, std::vector<char>(kBlockSize));
+    std::vector<std::vector<char>> anchors;
+    for (std::size_t i = 0; i < blocks.size(); i += kBlocksPerAnchor)
+        anchors.push_back(std::move(blocks[i]));
+    return anchors;
+}
+
 std::size_t CountCoordinates(const standin::Segment& segment)
 {
     std::size_t count = 0;
@@ -69,6 +85,7 @@ Measurement Measure(const Workload& workload)
 {
     const Job smallJob = workload.prepare(workload.largeSize / kSizeRatio);
     const Job largeJob = workload.prepare(workload.largeSize);
+    const auto anchors = AnchorHeapPages();
     Series small(smallJob, &Job::build);
     Series large(largeJob, &Job::build);
     Series floor(largeJob, &Job::floor);
