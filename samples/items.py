@@ -177,6 +177,11 @@ def table(content, kind=TableKind.OTHER, **fields):
     return [item(Type.TABLE, kind=kind, **fields), *content, item(Type.RUN_END)]
 
 
+def dynamic_run(dynamic_item, saved):
+    """A list: a table or property item, and the rendering that the document manager may replace."""
+    return [dynamic_item, item(Type.DYNAMIC_RUN_BEGIN), *saved, item(Type.RUN_END)]
+
+
 def annotation(content, kind=AnnotationKind.ANNOTATION, view_id=0, normal=Z_AXIS, **fields):
     """A list: the content as one annotation or dimension."""
     return [

@@ -1,4 +1,6 @@
 """A drawing of a mounting plate on two sheets, as a compound file with the XML of its tables."""
+import json
+
 import document
 import drafting
 import items
@@ -16,6 +18,10 @@ TABLES = """<?xml version="1.0" encoding="UTF-8"?>
 </Tables>
 """
 
+# The drawing was saved before revision B. Only the document manager knows what that changed.
+REVISIONS = [("A", "First issue"), ("B", "Material changed to 6082-T6")]
+SAVED_MATERIAL, MATERIAL = "Aluminium 5754", "Aluminium 6082-T6"
+
 NOTES = [
     "1. Break all sharp edges, and countersink the <MOD-DIAM>8 holes lightly on both faces before anodising.",
     "2. Mask the bore and the dowel holes. Their sizes apply to the finished part.",
@@ -30,13 +36,20 @@ def company_mark(centre):
     return [*drafting.on_layer(drafting.BORDER), *items.fill(*loops)]
 
 
+def saved_material(position):
+    link = items.item(items.Type.CUSTOM_PROPERTY, position=metres(position), value1=0)
+    saved = [items.text(metres(position), SAVED_MATERIAL)]
+    return [items.font(drafting.TEXT_HEIGHT / 1000), *items.dynamic_run(link, saved)]
+
+
 def title_block(number):
     return [
         *field((230, 34, 290, 58), "OWNER", ""),
         *company_mark((244, 44.5)),
         *drafting.label((270, 44), "Example\nWorks", height=3.6),
         *field((290, 34, 410, 58), "TITLE", "MOUNTING PLATE", 6.5),
-        *field((230, 22, 290, 34), "MATERIAL", "Aluminium 6082-T6"),
+        *field((230, 22, 290, 34), "MATERIAL", ""),
+        *saved_material((240, 25)),
         *field((290, 22, 350, 34), "FINISH", "Anodised, clear"),
         *field((350, 22, 410, 34), "GENERAL TOLERANCE", "<MOD-PM>0.2 mm"),
         *field((230, 10, 260, 22), "PROJECTION", ""),
@@ -64,6 +77,15 @@ def hole_table(corner):
     return drafting.grid(corner, (18, 24, 24, 44), [("HOLE", "X", "Y", "SIZE"), *rows])
 
 
+def revision_table(revisions):
+    return drafting.grid((320, 287), (15, 75), [("REV", "DESCRIPTION"), *revisions])
+
+
+def saved_revision_table():
+    table = items.item(items.Type.TABLE, kind=items.TableKind.REVISION, name="Revisions")
+    return items.dynamic_run(table, revision_table(REVISIONS[:1]))
+
+
 def sheet(number, name, content):
     width, height, _ = metres((SHEET_WIDTH, SHEET_HEIGHT))
     sheet_format = drafting.border(SHEET_WIDTH, SHEET_HEIGHT) + title_block(number)
@@ -83,7 +105,10 @@ def drawing():
     ]
     return {
         "layerMgr": {"layers": [{"name": name, "on": on} for name, _, on in drafting.LAYERS]},
-        "sheets": [sheet(1, "Machining", notes(270, 130, 130)), sheet(2, "Holes", hole_table((275, 250)))],
+        "sheets": [
+            sheet(1, "Machining", notes(270, 130, 130) + saved_revision_table()),
+            sheet(2, "Holes", hole_table((275, 250))),
+        ],
         "views": views,
         "referencedModels": [plate_views.model()],
         "viewModels": [0 if view["displayMode"] == plate_views.SHADED else -1 for view in views],
@@ -91,8 +116,13 @@ def drawing():
 
 
 def describe():
-    lists = document.display_lists(drawingData=drawing())
-    return document.description(lists, {"qxXmlContents/Tables": {"text": TABLES}})
+    lists = document.display_lists(drawingData=drawing(), dynamicItemData=[{"name": "Material"}])
+    current = {"customProperties": {"Material": MATERIAL}, "tables": {"Revisions": revision_table(REVISIONS)}}
+    streams = {
+        "qxXmlContents/Tables": {"text": TABLES},
+        "Contents/DocumentManager": {"text": json.dumps(current)},
+    }
+    return document.description(lists, streams)
 
 
 if __name__ == "__main__":

@@ -67,10 +67,12 @@ bool OnNotify(HWND dialog, const NMHDR& notice)
 {
     if (notice.code != NM_CLICK && notice.code != NM_RETURN)
         return false;
-    if (notice.idFrom != kDownloadLink)
-        return notice.idFrom == kHelpLink && OnCommand(dialog, kHelpLink);
-    ShellExecuteW(dialog, L"open", kDocMgrDownloadPage, nullptr, nullptr, SW_SHOWNORMAL);
-    return true;
+    if (notice.idFrom == kDownloadLink) {
+        const LITEM& link = reinterpret_cast<const NMLINK&>(notice).item;
+        ShellExecuteW(dialog, L"open", link.szUrl, nullptr, nullptr, SW_SHOWNORMAL);
+        return true;
+    }
+    return notice.idFrom == kHelpLink && OnCommand(dialog, kHelpLink);
 }
 
 INT_PTR CALLBACK DocMgrMissingDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

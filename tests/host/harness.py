@@ -11,8 +11,8 @@ BINARIES = ROOT / "build/windows/bin"
 SAMPLES = ROOT / "build/samples"
 
 
-def host(*arguments):
-    return subprocess.run([ROOT / "scripts/wine", BINARIES / "host.exe", *arguments],
+def host(*arguments, binaries=BINARIES):
+    return subprocess.run([ROOT / "scripts/wine", binaries / "host.exe", *arguments],
                           capture_output=True, encoding="utf-8", timeout=120, check=False)
 
 
@@ -48,11 +48,13 @@ class Scene:
 class HostTest(unittest.TestCase):
     """Each test has a folder of its own, whose name has a blank and letters beyond ASCII."""
 
+    binaries = BINARIES
+
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory(prefix="Prüfung 図 ")))
 
     def run_host(self, *arguments, status=0):
-        result = host(*arguments)
+        result = host(*arguments, binaries=self.binaries)
         self.assertEqual(result.returncode, status, result.stderr)
         if status != 0:
             self.assertTrue(result.stderr.strip(), "a failure must give its reason")
