@@ -30,6 +30,13 @@ std::optional<std::size_t> FindFarCorner(std::span<const mgPoint_c> points, cons
     return std::nullopt;
 }
 
+// Both ends are included.
+void ReversePoints(std::span<mgPoint_c> boundary, std::size_t first, std::size_t last)
+{
+    if (first < last)
+        std::ranges::reverse(boundary.subspan(first, last - first + 1));
+}
+
 } // namespace
 
 void SetClipRegion(std::span<const mgPoint_c> boundary)
@@ -46,12 +53,6 @@ void SetTransformedClipRegion(std::span<const mgPoint_c> boundary, const mgXform
     for (mgPoint_c& point : points)
         point *= transform;
     SetClipRegion(points);
-}
-
-void ReversePoints(std::span<mgPoint_c> boundary, std::size_t first, std::size_t last)
-{
-    if (first < last)
-        std::ranges::reverse(boundary.subspan(first, last - first + 1));
 }
 
 bool FixBreakBoundary(std::span<mgPoint_c> boundary)

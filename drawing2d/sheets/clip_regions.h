@@ -9,9 +9,6 @@
 void SetClipRegion(std::span<const mgPoint_c> boundary);
 void SetTransformedClipRegion(std::span<const mgPoint_c> boundary, const mgXform_c& transform);
 
-/// From `first` to `last`, both included.
-void ReversePoints(std::span<mgPoint_c> boundary, std::size_t first, std::size_t last);
-
 /// A region of a broken view runs out along one break line and back along another, and either of the two
 /// may be stored the wrong way round. False, with nothing changed, for a boundary of another shape.
 bool FixBreakBoundary(std::span<mgPoint_c> boundary);

@@ -50,6 +50,17 @@ class DrawingTest(HostTest):
         links = [segment.get("options", {}).get("URLLink") for segment in below(self.scene.at("sheet0"))]
         self.assertIn("https://example.com/mp-180-100", links)
 
+    def test_note_is_wrapped_around_its_symbol(self):
+        runs = self.scene.geometry("text", "sheet0/BorderView0/2dmodel/layer3")
+        first = next(i for i, run in enumerate(runs) if run["text"].startswith("1. "))
+        before, after, next_line = runs[first:first + 3]
+
+        self.assertEqual(before["text"], "1. Break all sharp edges, and countersink the ")
+        self.assertEqual(after["text"] + next_line["text"], "8 holes lightly on both faces before anodising.")
+        self.assertEqual(after["points"][1], before["points"][1])
+        self.assertEqual(next_line["points"][0], before["points"][0])
+        self.assertLess(next_line["points"][1], before["points"][1])
+
 
 if __name__ == "__main__":
     unittest.main()
