@@ -9,6 +9,7 @@
 #include "platform/viewer/options.h"
 
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -49,16 +50,20 @@ void AddParameters(Vertices& vertices, const FaceMesh& mesh, std::size_t first)
         vertices.extras = CheckedRun(mesh.extraParams, first, vertices.Count(), kExtraWidth);
 }
 
-SceneKey InsertShell(const Vertices& vertices, const FaceList& faces)
+void SetParameters(SceneKey shell, std::span<const float> uvs, std::span<const float> extras)
 {
-    const SceneKey shell = Graphics().InsertShell(vertices.points, faces);
-    Graphics().SetVertexNormals(shell, 0, vertices.normals);
-    if (!vertices.extras.empty()) {
+    if (!extras.empty())
         Graphics().SetVertexParameters(shell, 0, kUvWidth + kExtraWidth,
-                                       InterleaveVertexParameters(vertices.uvs, vertices.extras));
-    } else if (!vertices.uvs.empty()) {
-        Graphics().SetVertexParameters(shell, 0, kUvWidth, vertices.uvs);
-    }
+                                       InterleaveVertexParameters(uvs, extras));
+    else if (!uvs.empty())
+        Graphics().SetVertexParameters(shell, 0, kUvWidth, uvs);
+}
+
+SceneKey InsertStrips(const Vertices& vertices, StripLengths stripLengths)
+{
+    const SceneKey shell = Graphics().InsertShell(vertices.points, StripsToFaceList(stripLengths));
+    Graphics().SetVertexNormals(shell, 0, vertices.normals);
+    SetParameters(shell, vertices.uvs, vertices.extras);
     return shell;
 }
 
@@ -84,7 +89,7 @@ void InsertStripGroups(const FaceMesh& mesh, const StripGroupSet& groups)
         if (vertices.Count() != 0) {
             if (!hasParameters.empty() && hasParameters[group] != 0)
                 AddParameters(vertices, mesh, firstVertex);
-            InsertShell(vertices, StripsToFaceList(stripLengths));
+            InsertStrips(vertices, stripLengths);
         }
         firstStrip += stripLengths.size();
         firstVertex += vertices.Count();
@@ -94,21 +99,25 @@ void InsertStripGroups(const FaceMesh& mesh, const StripGroupSet& groups)
 FaceShell InsertMergedShell(const Vertices& vertices, OptimizedShell merged, std::span<const float> mergedUvs)
 {
     const std::size_t count = merged.points.size() / kPointWidth;
+    // The kit makes copies, so the largest arrays are let go before the next ones are made.
+    const SceneKey key =
+        Graphics().InsertShell(std::exchange(merged.points, {}), std::exchange(merged.faces, {}));
+
     const auto remap = [&](std::span<const float> triples) {
         return triples.empty() ? std::vector<float>() : RemapVertexTriples(merged.vertexMap, count, triples);
     };
-    const SceneKey key = InsertShell(
-        {merged.points, remap(vertices.normals), mergedUvs, remap(vertices.extras)}, merged.faces);
+    Graphics().SetVertexNormals(key, 0, remap(vertices.normals));
+    SetParameters(key, mergedUvs, remap(vertices.extras));
     return {key, count, std::move(merged.vertexMap)};
 }
 
-FaceShell InsertUnmergedShell(const Vertices& vertices, const FaceList& faces)
+FaceShell InsertUnmergedShell(const Vertices& vertices, StripLengths stripLengths)
 {
     const SegmentScope segment("b_nonoptim");
     // The kit would outline every strip.
     Graphics().SetVisibility("edges=(perimeters=off)");
 
-    FaceShell shell{InsertShell(vertices, faces), vertices.Count(),
+    FaceShell shell{InsertStrips(vertices, stripLengths), vertices.Count(),
                     std::vector<std::int32_t>(vertices.Count())};
     std::iota(shell.vertexMap.begin(), shell.vertexMap.end(), 0);
     return shell;
@@ -122,11 +131,11 @@ void DrawPerimeter(const OptimizedShell& merged)
     edges.EmitChains(merged.points);
 }
 
-FaceShell InsertSingleShell(const Vertices& vertices, const FaceList& faces, std::uint32_t faceId,
+FaceShell InsertSingleShell(const Vertices& vertices, StripLengths stripLengths, std::uint32_t faceId,
                             bool keepCorners)
 {
-    OptimizedShell merged = Graphics().ComputeOptimizedShell(vertices.points, vertices.normals, faces,
-                                                             "normal tolerance = 1 deg");
+    OptimizedShell merged = Graphics().ComputeOptimizedShell(
+        vertices.points, vertices.normals, StripsToFaceList(stripLengths), "normal tolerance = 1 deg");
     if (!keepCorners)
         StitchCoincidentCorners(merged.points, merged.faces);
 
@@ -136,7 +145,7 @@ FaceShell InsertSingleShell(const Vertices& vertices, const FaceList& faces, std
             RemapVertexParameters(merged.vertexMap, merged.points.size() / kPointWidth, vertices.uvs);
 
     if (!parameters.consistent) {
-        FaceShell shell = InsertUnmergedShell(vertices, faces);
+        FaceShell shell = InsertUnmergedShell(vertices, stripLengths);
         MarkWithFaceId(shell.key, faceId);
         DrawPerimeter(merged);
         return shell;
@@ -164,5 +173,5 @@ std::optional<FaceShell> BuildFaceShell(const FaceMesh& mesh, std::uint32_t face
         return std::nullopt;
     if (mesh.uvs.size() / kUvWidth >= kFewestUvs)
         AddParameters(vertices, mesh, 0);
-    return InsertSingleShell(vertices, StripsToFaceList(stripLengths), faceId, keepCorners);
+    return InsertSingleShell(vertices, stripLengths, faceId, keepCorners);
 }

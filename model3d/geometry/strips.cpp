@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-std::size_t CountStripVertices(std::span<const std::int32_t> stripLengths)
+std::size_t CountStripVertices(StripLengths stripLengths)
 {
     std::size_t count = 0;
     for (const std::int32_t length : stripLengths) {
@@ -16,7 +16,7 @@ std::size_t CountStripVertices(std::span<const std::int32_t> stripLengths)
     return count;
 }
 
-FaceList StripsToFaceList(std::span<const std::int32_t> stripLengths)
+FaceList StripsToFaceList(StripLengths stripLengths)
 {
     std::size_t triangleCount = 0;
     for (const std::int32_t length : stripLengths)

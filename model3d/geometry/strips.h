@@ -5,6 +5,9 @@
 #include <span>
 #include <vector>
 
+/// How many vertices each strip has. The strips follow one another, and share none.
+using StripLengths = std::span<const std::int32_t>;
+
 /// For each face its corner count, then its corners.
 using FaceList = std::vector<std::int32_t>;
 
@@ -12,7 +15,7 @@ using FaceList = std::vector<std::int32_t>;
 constexpr std::size_t kTriangleEntries = 4;
 
 /// Raises CInvalidArgException for a negative length.
-std::size_t CountStripVertices(std::span<const std::int32_t> stripLengths);
+std::size_t CountStripVertices(StripLengths stripLengths);
 
 /// Every triangle keeps the winding of its strip's first. The lengths must fit the vertices that there are.
-FaceList StripsToFaceList(std::span<const std::int32_t> stripLengths);
+FaceList StripsToFaceList(StripLengths stripLengths);

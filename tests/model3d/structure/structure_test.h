@@ -2,16 +2,12 @@
 #pragma once
 
 #include "drawing2d/style/drawing_style.h"
-#include "platform/reader/document.h"
 #include "tests/support/scene_test.h"
 #include "tests/support/solids.h"
+#include "tests/support/test_document.h"
 
 class StructureTest : public SceneTest {
 protected:
-    struct ReadDocument final : CDispListsDoc {
-        ReferenceMap GetReferenceMap() const override { return {}; }
-    };
-
     ConfigurationData& AddConfiguration(const CString& name)
     {
         auto& configuration = doc.configurations.emplace_back(std::make_unique<ConfigurationData>());
@@ -29,7 +25,7 @@ protected:
         g_drawingStyle.layerMgr = &m_layers;
     }
 
-    ReadDocument doc;
+    TestDocument doc;
     ModelDisplayData model{.document = &doc};
 
 private:
