@@ -29,7 +29,7 @@ Json ToJson(const Workload& workload, const Measurement& measurement)
             {"small_ms", measurement.small},
             {"large_ms", measurement.large},
             {"floor_ms", OrNull(measurement.floor)},
-            {"runs", measurement.runs}};
+            {"samples", measurement.samples}};
 }
 
 std::string Ratio(std::optional<double> ratio, std::optional<double> limit)

@@ -12,10 +12,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int kFewestRuns = 3;
-constexpr int kMostRuns = 15;
-constexpr auto kTimeForOneWorkload = std::chrono::seconds(4);
+constexpr int kFewestSamples = 3;
+constexpr int kMostSamples = 15;
+constexpr auto kShortestSample = std::chrono::milliseconds(100);
+constexpr auto kTimeForOneWorkload = std::chrono::seconds(3);
 
 // The heap keeps the pages of a small run for the next one, but hands those of a large run back to the
 // system. Only the large size would then pay for fresh pages, and that would pass for growth of the code
@@ -43,25 +45,21 @@ std::size_t CountCoordinates(const standin::Segment& segment)
     return count;
 }
 
-/// The runs of one step of a job.
+/// The times of one step of a job.
 class Series {
 public:
     Series(const Job& job, Job::Step Job::*step) : m_setUp(job.setUp), m_step(job.*step) {}
 
-    void Run()
+    /// A short step is repeated and averaged. Alone it would slip between the interruptions that a long one
+    /// suffers, and the growth would be the machine's.
+    void TakeSample()
     {
-        standin::Viewer viewer(CurrentThreadId());
-        const ScopedValue context(g_hostContext, &viewer.context);
-        standin::Document& document = viewer.NewDocument("bench");
-        const ImportStateScope importState;
-        const SegmentScope model(document.model.key);
-        if (m_setUp)
-            m_setUp(document);
-
-        const Clock::time_point start = Clock::now();
-        m_step(document);
-        m_times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        m_coordinateCount = CountCoordinates(viewer.tree.GetSegment(model.Key()));
+        Milliseconds total{};
+        int runs = 0;
+        for (const Clock::time_point end = Clock::now() + kShortestSample; Clock::now() < end || runs == 0;
+             ++runs)
+            total += Run();
+        m_times.push_back(total.count() / runs);
     }
 
     double MedianTime()
@@ -73,6 +71,23 @@ public:
     std::size_t CoordinateCount() const { return m_coordinateCount; }
 
 private:
+    Milliseconds Run()
+    {
+        standin::Viewer viewer(CurrentThreadId());
+        const ScopedValue context(g_hostContext, &viewer.context);
+        standin::Document& document = viewer.NewDocument("bench");
+        const ImportStateScope importState;
+        const SegmentScope model(document.model.key);
+        if (m_setUp)
+            m_setUp(document);
+
+        const Clock::time_point start = Clock::now();
+        m_step(document);
+        const Milliseconds time = Clock::now() - start;
+        m_coordinateCount = CountCoordinates(viewer.tree.GetSegment(model.Key()));
+        return time;
+    }
+
     const Job::Step& m_setUp;
     const Job::Step& m_step;
     std::vector<double> m_times;
@@ -91,16 +106,16 @@ Measurement Measure(const Workload& workload)
     Series floor(largeJob, &Job::floor);
 
     // The three take turns, so that a busy spell of the machine falls on all of them alike.
-    int runs = 0;
+    int samples = 0;
     const Clock::time_point deadline = Clock::now() + kTimeForOneWorkload;
-    for (; runs < kFewestRuns || (runs < kMostRuns && Clock::now() < deadline); ++runs) {
-        small.Run();
-        large.Run();
+    for (; samples < kFewestSamples || (samples < kMostSamples && Clock::now() < deadline); ++samples) {
+        small.TakeSample();
+        large.TakeSample();
         if (largeJob.floor)
-            floor.Run();
+            floor.TakeSample();
     }
 
-    Measurement measurement{.small = small.MedianTime(), .large = large.MedianTime(), .runs = runs};
+    Measurement measurement{.small = small.MedianTime(), .large = large.MedianTime(), .samples = samples};
     if (largeJob.floor) {
         if (floor.CoordinateCount() != large.CoordinateCount())
             throw std::logic_error("the floor of " + workload.name + " makes other geometry than its build");

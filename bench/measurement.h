@@ -12,7 +12,7 @@ struct Measurement {
     double small = 0;
     double large = 0;
     std::optional<double> floor; ///< At the large size.
-    int runs = 0;
+    int samples = 0;
 };
 
 constexpr int kSizeRatio = 10;
