@@ -94,5 +94,6 @@ def components():
         *_shaft_assembly("Output", "Wheel", WHEEL_AXIS, turn=0),
         _part("Cover", origin=(0, 0, DEPTH), visible=False),
         _part("Lid", origin=(0, HEIGHT, 0), visualProperties=paint(GLASS, transparency=0.7)),
-        *(_part("Screw", i, (*centre, DEPTH + PLATE), description="M4 x 14") for i, centre in enumerate(SCREWS, start=1)),
+        *(_part("Screw", i, (*centre, DEPTH + PLATE), description="M4 x 14")
+          for i, centre in enumerate(SCREWS, start=1)),
     ]
