@@ -3,6 +3,8 @@
 
 #include "platform/foundation/estring.h"
 
+#include <vector>
+
 struct OpenSettings {
     bool json = false;
     EString options;
@@ -12,6 +14,12 @@ struct OpenSettings {
     bool answerYes = false;
 };
 
+struct SceneChanges {
+    std::vector<std::string> removed; ///< Paths of segments.
+    EString added;                    ///< A file with a list of segments, or empty.
+};
+
 bool Open(const EString& file, const OpenSettings& settings);
 void Preview(const EString& file, const EString& image);
+bool Save(const EString& file, const SceneChanges& changes);
 void Pack(const EString& description, const EString& file, bool zip);

@@ -1,5 +1,6 @@
 #include "host/commands.h"
 
+#include "host/scene_editing.h"
 #include "host/scene_json.h"
 #include "host/scene_outline.h"
 #include "host/session_win32.h"
@@ -30,6 +31,15 @@ void Apply(const OpenSettings& settings, standin::Viewer& viewer)
     viewer.options.textureMode = settings.textures ? TextureMode::On : TextureMode::Off;
     viewer.options.symbolFile = {.useDefault = settings.symbols.IsEmpty(), .path = settings.symbols};
     viewer.answerToQuestions = settings.answerYes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void Apply(const SceneChanges& changes, standin::SceneTree& tree, standin::Document& document)
+{
+    standin::Segment& model = tree.GetSegment(document.model.key);
+    for (const std::string& path : changes.removed)
+        RemoveSegment(tree, model, path);
+    if (!changes.added.IsEmpty())
+        MergeSegments(tree, model, Json::parse(ReadText(changes.added)));
 }
 
 std::vector<EString> TablesOf(standin::Document& document)
@@ -71,6 +81,24 @@ void Preview(const EString& file, const EString& image)
     const std::optional<CByteArray> png = standin::EncodePng(pixels);
     if (!png || !standin::ReplaceWholeFile(image, *png))
         Fail("cannot write " + image);
+}
+
+bool Save(const EString& file, const SceneChanges& changes)
+{
+    Session session;
+    Apply(OpenSettings(), session.viewer);
+    standin::Document& document = session.NewDocument(file);
+    const ImportRequest request{EFile(file)};
+    if (!session.Import(request, document))
+        return false;
+    Apply(changes, session.viewer.tree, document);
+
+    const auto saves = [&](const auto& saver) {
+        return saver->CanSave(request.file) && saver->Save(request.file, document);
+    };
+    if (std::ranges::none_of(session.viewer.savers, saves))
+        Fail("cannot save into " + file + ", which is as it was");
+    return true;
 }
 
 void Pack(const EString& description, const EString& file, bool zip)

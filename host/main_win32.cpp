@@ -37,6 +37,7 @@ public:
         m_app.require_subcommand(1);
         AddOpen();
         AddPreview();
+        AddSave();
         AddPack();
     }
 
@@ -74,6 +75,18 @@ private:
         preview.callback([this] { Preview(m_file, m_output); });
     }
 
+    void AddSave()
+    {
+        CLI::App& save =
+            *m_app.add_subcommand("save", "Change a document's markup and stamps, and save them");
+        AddPath(save, "FILE", m_file, "The document")->required();
+        save.add_option("--remove", m_changes.removed, "A segment to remove, from the model segment")
+            ->type_name("PATH")
+            ->allow_extra_args(false);
+        AddPath(save, "--add", m_changes.added, "A JSON list of segments to merge into the model segment");
+        save.callback([this] { m_succeeded = Save(m_file, m_changes); });
+    }
+
     void AddPack()
     {
         CLI::App& pack = *m_app.add_subcommand("pack", "Make a document from a description");
@@ -87,6 +100,7 @@ private:
     EString m_file;
     EString m_output;
     OpenSettings m_open;
+    SceneChanges m_changes;
     bool m_zip = false;
     bool m_succeeded = true;
 };

@@ -12,6 +12,7 @@
 #include "addin/import/preview.h"
 #include "addin/import/reader_session.h"
 #include "drawing2d/symbols/symbol_file.h"
+#include "markup/streams/loading.h"
 #include "platform/classlib/exceptions.h"
 #include "platform/reader/storage.h"
 #include "platform/utilities/message_box.h"
@@ -108,6 +109,8 @@ bool DisplayListImporter::Import(const ImportRequest& request, EDocument& docume
     }
     if (HasGraphics())
         CloseSegmentsDownTo(0);
+    if (imported)
+        LoadMarkupAndStamps(request, document);
     return imported;
 }
 

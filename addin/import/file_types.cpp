@@ -2,6 +2,7 @@
 
 #include "addin/core/paths.h"
 #include "addin/import/contents_probe.h"
+#include "markup/streams/stream_names.h"
 
 #include <algorithm>
 #include <fstream>
@@ -54,4 +55,9 @@ bool IsCadDocumentFile(const EFile& file)
         return std::ranges::count(kOwnExtensions, extension) > 0;
     const EString& path = file.GetPathAndFile();
     return MayBeOurs(path, extension == "asm") && ContentsStreamSize(path, "Definition").has_value();
+}
+
+bool HasVantixStream(const EFile& file)
+{
+    return ContentsStreamSize(file.GetPathAndFile(), kModelStream).value_or(0) > 0;
 }

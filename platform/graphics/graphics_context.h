@@ -44,7 +44,7 @@ public:
     virtual void IncludeSegment(Text path) = 0;
     virtual void DeleteSegment(Text path) = 0;
     virtual void DeleteByKey(SceneKey key) = 0;
-    /// The new owner must not have another child of the moved segment's name.
+    /// Where the new owner has a child of the same name, it keeps both, and the name finds one of them.
     virtual void MoveByKey(SceneKey key, Text owner) = 0;
 
     // Searches. They nest, and each Find gives the next hit of the innermost search of its kind.

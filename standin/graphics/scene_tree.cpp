@@ -43,7 +43,10 @@ void Detach(const Segment& child)
     if (!child.owner)
         throw GraphicsError("the root segment stays where it is");
     child.owner->children.erase(child.key);
-    child.owner->childrenByName.erase(child.name);
+    const auto [first, last] = child.owner->childrenByName.equal_range(child.name);
+    const auto entry = std::find_if(first, last, [&](const auto& each) { return each.second == &child; });
+    if (entry != last)
+        child.owner->childrenByName.erase(entry);
 }
 
 } // namespace
@@ -177,8 +180,6 @@ void SceneTree::Move(SceneKey key, Segment& owner)
     Segment& segment = GetSegment(key);
     if (IsWithin(owner, segment))
         throw GraphicsError("a segment cannot be moved into itself");
-    if (const Segment* namesake = FindChild(owner, segment.name); namesake && namesake != &segment)
-        throw GraphicsError("the new owner has a segment of that name");
     Detach(segment);
     Attach(segment, owner);
 }

@@ -127,7 +127,7 @@ struct Segment {
     std::string name; ///< As first spelled; empty for a segment without a name.
     Segment* owner = nullptr;
     std::map<SceneKey, Segment*> children;
-    std::unordered_map<std::string_view, Segment*, NoCaseHash, NoCaseEqual> childrenByName;
+    std::unordered_multimap<std::string_view, Segment*, NoCaseHash, NoCaseEqual> childrenByName;
     std::map<SceneKey, Geometry> geometry;
 
     std::vector<SceneKey> includes; ///< May name segments that have since been deleted.

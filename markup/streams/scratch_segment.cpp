@@ -1,0 +1,53 @@
+#include "markup/streams/scratch_segment.h"
+
+#include "addin/core/graphics.h"
+#include "addin/core/segments.h"
+#include "markup/streams/user_data_handler.h"
+
+void ScratchSegment::Create() const
+{
+    const SegmentScope scratch(m_path);
+    Graphics().SetVisibility("off");
+    Graphics().SetRenderingOptions("attribute lock=visibility");
+}
+
+void ScratchSegment::Borrow(SceneKey segment, const EString& place)
+{
+    // Noted first, so that no failure can leave a segment here that nobody knows of.
+    std::string ownerPath;
+    m_loans.push_back({segment, Graphics().ShowOwnerByKey(segment, ownerPath)});
+
+    const SegmentScope destination(m_path + "/" + place);
+    Graphics().MoveByKey(segment, ".");
+}
+
+void ScratchSegment::GiveBack()
+{
+    for (const Loan& loan : m_loans) {
+        const SegmentScope owner(loan.owner);
+        Graphics().MoveByKey(loan.segment, ".");
+    }
+    m_loans.clear();
+}
+
+bool ScratchSegment::Write(HoopsView& view, std::optional<int> targetVersion, const BlockSink& sink) const
+{
+    // The scratch segment's own attributes would come back as those of the model segment, and hide it.
+    const SegmentScope scratch(m_path);
+    Graphics().UnsetVisibility();
+    Graphics().UnsetOneRenderingOption("attribute lock");
+
+    HStreamFileToolkit toolkit;
+    toolkit.SetPrewalkHandler(std::make_unique<MarkupUserDataHandler>(view));
+    if (targetVersion)
+        toolkit.SetTargetVersion(*targetVersion);
+
+    CByteArray buffer(kStreamBlockSize);
+    const auto generate = [&](Block& block) {
+        std::size_t length = 0;
+        const TK_Status status = toolkit.GenerateBuffer(buffer, length);
+        block = std::span(buffer).first(length);
+        return status;
+    };
+    return WriteBlocks(generate, sink);
+}

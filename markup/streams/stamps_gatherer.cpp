@@ -1,0 +1,62 @@
+#include "markup/streams/stamps_gatherer.h"
+
+#include "addin/core/graphics.h"
+#include "markup/streams/layout.h"
+#include "platform/utilities/scene_utilities.h"
+#include "platform/viewer/model.h"
+#include "platform/viewer/view.h"
+
+namespace {
+
+constexpr const char* kScratchStamps = "/include library/scratchstamps";
+
+} // namespace
+
+void DispatcherProxy::Fire(HostEvent* event)
+{
+    if (m_dispatcher)
+        m_dispatcher->Fire(event);
+}
+
+void DispatcherProxy::Send(HostEvent* event)
+{
+    if (m_dispatcher)
+        m_dispatcher->Send(event);
+}
+
+StampsGatherer::StampsGatherer(EventDispatcher* dispatcher, HoopsView& view)
+    : DispatcherProxy(dispatcher), m_view(view), m_scratch(kScratchStamps)
+{}
+
+StampsGatherer::~StampsGatherer()
+{
+    try {
+        MoveBack();
+    } catch (...) {
+        // The save is decided by now, and an exception from here would end the viewer's process.
+    }
+}
+
+void StampsGatherer::Gather()
+{
+    m_scratch.Create();
+    for (const MarkupSheet& sheet : FindMarkupSheets(m_view.GetHoopsModel()->GetModelSegmentKey())) {
+        for (const NamedSegment& stamps : SubsegmentsWith("stamps", sheet.key))
+            m_scratch.Borrow(stamps.key, sheet.path);
+    }
+}
+
+bool StampsGatherer::WriteToStream(const BlockSink& stream) const
+{
+    return m_scratch.Write(m_view, std::nullopt, stream);
+}
+
+void StampsGatherer::MoveBack()
+{
+    m_scratch.GiveBack();
+    if (HasScratchStamps())
+        Graphics().DeleteSegment(kScratchStamps);
+    m_view.Update();
+}
+
+bool HasScratchStamps() { return HoopsUtils::SegmentExists(kScratchStamps); }

@@ -1,0 +1,159 @@
+#include "markup/streams/zip_elements.h"
+
+#include "markup/streams/gathering.h"
+#include "markup/streams/stream_names.h"
+#include "platform/classlib/exceptions.h"
+#include "platform/viewer/view.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using Access = suFileStorage::Access;
+using Item = suFileStorage::Item;
+
+constexpr int kSaveMode = 1;
+constexpr int kSaveCompression = 2;
+
+// Keeps a document open in the manager. Closing it discards what was not saved.
+class OpenZip {
+public:
+    OpenZip(QXDLSTGOpenManger& manager, const EString& path)
+        : m_manager(manager), m_path(path.GetAsWide()), m_opened(manager.open(m_path) != nullptr)
+    {}
+    OpenZip(const OpenZip&) = delete;
+    OpenZip& operator=(const OpenZip&) = delete;
+    ~OpenZip() { Close(); }
+
+    // Null when the document cannot be used.
+    suFileStorage* Storage() const
+    {
+        suFileStorage* storage = m_opened ? m_manager.GetFile(m_path) : nullptr;
+        return storage && storage->isOpen() ? storage : nullptr;
+    }
+
+    void Close()
+    {
+        if (std::exchange(m_opened, false))
+            m_manager.close(m_path);
+    }
+
+private:
+    QXDLSTGOpenManger& m_manager;
+    CString m_path;
+    bool m_opened;
+};
+
+// The size that the element states is a claim, so the bytes grow only as they arrive.
+void ReadOpenStream(suFileStorage& storage, CByteArray& bytes)
+{
+    CByteArray buffer(kStreamBlockSize);
+    while (bytes.size() < storage.getUncompressedStreamSize()) {
+        const std::size_t length = storage.getArchive().Read(buffer);
+        if (length == 0)
+            break;
+        AppendTo(bytes)(std::span(buffer).first(length));
+    }
+}
+
+bool WriteElement(suFileStorage& storage, const EString& name, const CByteArray& bytes)
+{
+    if (!storage.openItem(Access::Write, name.GetAsWide(), Item::Stream))
+        return false;
+    storage.getArchive().Write(bytes);
+    return true;
+}
+
+bool HasElement(suFileStorage& storage, const EString& name)
+{
+    try {
+        return storage.openItem(Access::Read, name.GetAsWide(), Item::Stream);
+    } catch (const CFileException&) {
+        return true; // It is damaged, which is no reason to keep it.
+    }
+}
+
+// An element cannot be removed, but loading passes over an empty one.
+bool EmptyElement(suFileStorage& storage, const EString& name)
+{
+    return !HasElement(storage, name) || WriteElement(storage, name, {});
+}
+
+bool WriteVantixElement(suFileStorage& storage, EDocument& document)
+{
+    if (document.GetHoopsView()->GetIsLegacyQXFile())
+        return true;
+    CByteArray bytes;
+    return WriteModel(document, AppendTo(bytes)) && !bytes.empty() &&
+           WriteElement(storage, kModelStream, bytes);
+}
+
+bool WriteMarkupElements(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews)
+{
+    const std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::Zip);
+    if (!reviews.HasReviews())
+        return std::ranges::all_of(names, [&](const EString& name) { return EmptyElement(storage, name); });
+
+    CByteArray bytes;
+    return reviews.WriteToBuffer(bytes) && std::ranges::all_of(names, [&](const EString& name) {
+               return WriteElement(storage, name, bytes);
+           });
+}
+
+bool WriteStampsElement(suFileStorage& storage, const StampsGatherer& stamps)
+{
+    if (!HasScratchStamps())
+        return EmptyElement(storage, kStampsStream);
+    CByteArray bytes;
+    return stamps.WriteToBuffer(bytes) && WriteElement(storage, kStampsStream, bytes);
+}
+
+bool WriteAndSave(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews,
+                  const StampsGatherer& stamps)
+{
+    if (!storage.openItem(Access::Write, kContentsStorage, Item::Storage) ||
+        !WriteVantixElement(storage, document) || !WriteMarkupElements(storage, document, reviews) ||
+        !WriteStampsElement(storage, stamps))
+        return false;
+    storage.closeStream();
+    storage.closeStorage();
+    return storage.saveStorage(kSaveMode, kSaveCompression);
+}
+
+} // namespace
+
+std::optional<CByteArray> ReadZipElement(QXDLSTGOpenManger& manager, const EString& path, const EString& name)
+{
+    std::optional<CByteArray> bytes;
+    try {
+        const OpenZip zip(manager, path);
+        suFileStorage* storage = zip.Storage();
+        if (!storage || !storage->openItem(Access::Read, kContentsStorage, Item::Storage))
+            return std::nullopt;
+        if (storage->openItem(Access::Read, name.GetAsWide(), Item::Stream)) {
+            ReadOpenStream(*storage, bytes.emplace());
+            storage->closeStream();
+        }
+        storage->closeStorage();
+    } catch (const CException&) {
+        // The document itself has opened, and damaged markup is no reason to refuse it.
+    } catch (const std::bad_alloc&) {
+    }
+    return bytes;
+}
+
+bool SaveIntoZip(QXDLSTGOpenManger& manager, const EString& path, EDocument& document)
+{
+    try {
+        OpenZip zip(manager, path);
+        suFileStorage* storage = zip.Storage();
+        return storage && StoreGathered(document, [&](const auto& reviews, const auto& stamps) {
+                   const bool saved = WriteAndSave(*storage, document, reviews, stamps);
+                   zip.Close(); // Before the viewer hears of the save, and perhaps looks at the file.
+                   return saved;
+               });
+    } catch (const CException&) {
+        return false;
+    }
+}

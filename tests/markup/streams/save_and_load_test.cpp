@@ -1,0 +1,177 @@
+// What holds for both forms of storage.
+#include "markup/streams/loading.h"
+#include "markup/streams/markup_saver.h"
+
+#include "addin/core/graphics.h"
+#include "standin/foundation/disk.h"
+#include "tests/markup/streams/saved_document.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class SaveAndLoadTest : public SavedDocumentTest, public testing::WithParamInterface<StorageForm> {
+protected:
+    SaveAndLoadTest() { MakeFile(GetParam()); }
+
+    std::uint32_t markupFound = 0;
+    std::uint32_t stampsFound = 0;
+};
+
+std::vector<StorageForm> FormsOfThisBuild()
+{
+#ifdef _WIN32
+    return {StorageForm::Zip, StorageForm::CompoundFile};
+#else
+    return {StorageForm::Zip};
+#endif
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Markup, SaveAndLoadTest, testing::ValuesIn(FormsOfThisBuild()),
+                         [](const auto& form) {
+                             return form.param == StorageForm::Zip ? "Zip" : "CompoundFile";
+                         });
+
+TEST_P(SaveAndLoadTest, WhatWasSavedComesBackOnceAndWhatWasDeletedDoesNot)
+{
+    AddSomeOfEach();
+    Add("Reviews/review2", "text", std::string(100'000, 'x'));
+    const std::string reviews = SceneText(SegmentAt("Reviews"));
+    const std::string configuration = SceneText(SegmentAt("config0"));
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Save());
+        Reopen();
+        EXPECT_EQ(SceneText(SegmentAt("Reviews")), reviews);
+        EXPECT_EQ(SceneText(SegmentAt("config0")), configuration);
+    }
+
+    Graphics().DeleteSegment("Reviews");
+    Graphics().DeleteSegment("config0/sheet0/stamps");
+    ASSERT_TRUE(Save());
+    Reopen();
+    EXPECT_THAT(ChildNames("."), ElementsAre("config0"));
+    EXPECT_THAT(ChildNames("config0/sheet0"), ElementsAre("view0"));
+}
+
+TEST_P(SaveAndLoadTest, CommentsFollowTheirConfigurationEvenWithoutStamps)
+{
+    AddConfigurations({"Blue", "Default"});
+    Add("Reviews/review1");
+    Add("config1/sheet0/SheetReviews/comment1-1");
+    ASSERT_TRUE(Save());
+
+    Reopen();
+
+    EXPECT_THAT(ChildNames("config0/sheet0/SheetReviews"), ElementsAre("comment1-1"));
+    EXPECT_FALSE(Exists("config1"));
+}
+
+TEST_P(SaveAndLoadTest, ConfigurationGetsAStreamOfItsOwnWhereTheNameIsLegal)
+{
+    AddSomeOfEach();
+    document.model.exploded = true;
+    const std::pair<std::string, bool> cases[] = {
+        {"Eleven long", true}, {"Grün", true},  {"Twelve chars", GetParam() == StorageForm::Zip},
+        {"<None>", false},     {"1/2", false},  {"1\\2", false},
+        {"1:2", false},        {"New!", false},
+    };
+
+    for (const auto& [configuration, hasOwnStream] : cases) {
+        MakeFile(GetParam());
+        document.model.configurationName = configuration;
+        ASSERT_TRUE(Save()) << configuration;
+
+        EXPECT_EQ(Stored("VantixMarkup"), MarkupStream()) << configuration;
+        EXPECT_EQ(Stored("VantixMarkupExploded" + configuration),
+                  hasOwnStream ? Stored("VantixMarkup") : std::nullopt)
+            << configuration;
+        Reopen();
+        EXPECT_TRUE(Exists("Reviews/review1")) << configuration;
+    }
+}
+
+TEST_P(SaveAndLoadTest, ModifiedStateIsClearedByASaveThatSucceedsAndIsAskedTo)
+{
+    using std::filesystem::perms;
+    AddSomeOfEach();
+    document.model.modified = true;
+    EXPECT_TRUE(Save());
+    EXPECT_TRUE(document.model.modified);
+
+    request.file.resetModifiedOnSave = true;
+    const auto path = standin::DiskPath(request.file.GetPathAndFile());
+    const CByteArray before = FileBytes();
+    Add("Reviews/review2");
+    permissions(path, perms::owner_read);
+    EXPECT_FALSE(Save());
+    EXPECT_TRUE(document.model.modified);
+    EXPECT_EQ(FileBytes(), before);
+
+    permissions(path, perms::owner_read | perms::owner_write);
+    EXPECT_TRUE(Save());
+    EXPECT_FALSE(document.model.modified);
+}
+
+TEST_P(SaveAndLoadTest, MarkupThatCannotBeGeneratedFailsTheSave)
+{
+    std::string tooDeep = "Reviews/review1";
+    for (int level = 0; level < 1000; ++level)
+        tooDeep += "/a";
+    Add(tooDeep);
+    const CByteArray before = FileBytes();
+
+    EXPECT_FALSE(Save());
+
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_TRUE(Exists(tooDeep));
+}
+
+TEST_P(SaveAndLoadTest, StampsAreLoadedEvenWhenTheViewWantsNoMarkup)
+{
+    AddSomeOfEach();
+    ASSERT_TRUE(Save());
+    ClearModel();
+    AddConfigurations({"Default"});
+    document.view->loadsMarkupFromCadFiles = false;
+
+    EXPECT_FALSE(LoadMarkup(request, document, markupFound));
+    EXPECT_TRUE(LoadStamps(request, document, markupFound, stampsFound));
+
+    EXPECT_EQ(std::pair(markupFound, stampsFound), std::pair(0U, 1U));
+    EXPECT_THAT(ChildNames("config0/sheet0"), ElementsAre("view0", "stamps"));
+}
+
+TEST_P(SaveAndLoadTest, OldReviewsGoOnceAMarkupStreamIsFoundEvenIfItIsCutShort)
+{
+    AddSomeOfEach();
+    CByteArray stream = MarkupStream();
+    stream.pop_back();
+    ClearModel();
+    for (const char* path :
+         {"sheet0/Reviews/old", "sheet1/reviews/old", "sheet2/Reviews", "other/Reviews/old"})
+        Add(path);
+
+    const std::string before = ModelText();
+    LoadMarkupAndStamps(request, document);
+    EXPECT_EQ(ModelText(), before);
+
+    MakeFile(GetParam(), {{"VantixMarkup", stream}});
+    EXPECT_FALSE(LoadMarkup(request, document, markupFound));
+    EXPECT_FALSE(LoadStamps(request, document, markupFound, stampsFound));
+
+    EXPECT_EQ(std::pair(markupFound, stampsFound), std::pair(1U, 0U));
+    // Without a stamps stream, nothing has cleared this configuration away.
+    EXPECT_TRUE(Exists("config0/sheet0/SheetReviews/comment1-1"));
+    for (const char* sheet : {"sheet0", "sheet1", "sheet2"})
+        EXPECT_THAT(ChildNames(sheet), ElementsAre());
+    EXPECT_TRUE(Exists("other/Reviews/old"));
+    ASSERT_THAT(MessageTexts(), ElementsAre("Old markup data has been deleted."));
+    EXPECT_EQ(viewer.messages[0].caption, "Warning: Old Markup Data Found");
+
+    Add("sheet0/Reviews");
+    RemoveOldReviews(document);
+    EXPECT_EQ(viewer.messages.size(), 1U);
+}
