@@ -4,6 +4,7 @@ import struct
 
 import document
 import gearbox_solids
+import gearbox_studio
 import pictures
 
 
@@ -17,7 +18,8 @@ def describe():
     lists = document.display_lists(
         records=gearbox_solids.records(),
         assemblyData={"components": gearbox_solids.components(),
-                      "bounds": {"low": [0, 0, 0], "high": [0.12, 0.08, 0.06]}},
+                      "bounds": {"low": [0, 0, 0], "high": [0.12, 0.08, 0.06]},
+                      **gearbox_studio.members()},
         **document.configurations({"name": "Default"}))
     bitmap = pictures.packed_bitmap(96, 96, preview)
     return document.description(lists, {"Preview": document.binary_stream(struct.pack("<I", len(bitmap)) + bitmap)})

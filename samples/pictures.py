@@ -10,6 +10,11 @@ def _rows_from_bottom(width, height, color_at):
     return [[color_at((x + 0.5) / width, (y + 0.5) / height) for x in range(width)] for y in range(height)]
 
 
+def pixels(width, height, color_at):
+    """The bare channels, top row first."""
+    return b"".join(bytes(color) for row in reversed(_rows_from_bottom(width, height, color_at)) for color in row)
+
+
 def png(width, height, color_at):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))

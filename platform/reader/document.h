@@ -81,7 +81,7 @@ public:
     mgXform_c reorientXform;
     std::shared_ptr<apLineStyleMgr_c> lineStyleMgr;
     EmbeddedImages embeddedImages;
-    CList<std::shared_ptr<moSketchBitmap_c>> sketchBitmaps;
+    CList<std::unique_ptr<moSketchBitmap_c>> sketchBitmaps;
     ReferenceMap referenceMap;
     DynamicItemData dynamicItemData;
 

@@ -26,7 +26,7 @@ protected:
                                         .name = name,
                                         .bitmapData = CByteArray(4 * 2 * 3)};
         const moSketchBitmap_c picture{data, mg_TranslateXform({0, 0, 5}), mg_TranslateXform({100, 0, 0})};
-        return doc.sketchBitmaps.emplace_back(std::make_shared<moSketchBitmap_c>(picture))->data;
+        return doc.sketchBitmaps.emplace_back(std::make_unique<moSketchBitmap_c>(picture))->data;
     }
 
     bool Build() { return BuildSketchPictures(doc, document.model); }
