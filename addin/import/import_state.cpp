@@ -5,6 +5,7 @@
 #include "drawing2d/primitives/primitives.h"
 #include "drawing2d/style/drawing_style.h"
 #include "drawing2d/text/text_state.h"
+#include "model3d/appearance/textures.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ namespace {
 void ResetImportState() noexcept
 {
     ForgetRecordNumbers();
+    ForgetLoadedTextures();
     g_current2DModelKey = kNoKey;
     g_drawingStyle = {};
     g_polylineBuffer.clear();

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
+#include <set>
 
 namespace {
 
@@ -37,6 +39,9 @@ struct TexturePlacement {
     double angle; ///< In degrees.
     double scale;
 };
+
+/// The paths whose images this import has loaded. Decoding one again for each face group would take seconds.
+std::set<EString> g_loadedPaths;
 
 bool HasPixels(const EDbImage& image) { return image.GetWidth() > 0 && image.GetHeight() > 0; }
 
@@ -71,6 +76,9 @@ bool IsImageShared(const EString& name)
 std::optional<EDbImage> LoadTextureImage(const EString& path, const EString& imageName,
                                          const EmbeddedImages* embeddedImages, EDocument& document)
 {
+    if (g_loadedPaths.contains(path) && IsImageShared(imageName))
+        return EDbImage();
+
     EDbImage image = ImageOf(EBitmap(path));
     if (!HasPixels(image) && embeddedImages)
         image = LoadEmbeddedImage(path, *embeddedImages);
@@ -99,7 +107,7 @@ void ShareImage(const EString& name, const EDbImage& image)
 // Gives the full path of the segment that holds the transform.
 EString BuildTextureTransform(bool isPlaced, TexturePlacement placement)
 {
-    // Texture transforms add up, and each face of a group may bring the group's material again.
+    // Texture transforms add up, and a segment that is reached again may be given its material again.
     const bool isNew = !SegIsPresent(kTransformSegment);
     const SegmentScope transform(kTransformSegment);
     if (isPlaced && isNew) {
@@ -120,6 +128,7 @@ bool DefineFaceTexture(const EString& path, const EString& name, TexturePlacemen
     if (!image)
         return false;
     ShareImage(imageName, *image);
+    g_loadedPaths.insert(path);
 
     const EString textureName = "decal_" + baseName;
     const EString definition =
@@ -185,3 +194,5 @@ bool ApplyMaterialTexture(const moVisualProperties_c* properties, const Embedded
                                      TextureScale(kind->scaleFactor, texture.getTextureScale(0))};
     return ApplyTextureFile(path, modulate, placement, embeddedImages, document);
 }
+
+void ForgetLoadedTextures() { g_loadedPaths.clear(); }

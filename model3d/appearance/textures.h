@@ -10,3 +10,6 @@
 /// True when the image was loaded now, or the shared segment defines the texture already.
 bool ApplyMaterialTexture(const moVisualProperties_c* properties, const EmbeddedImages* embeddedImages,
                           EDocument& document);
+
+/// The next import may find another image at a path, or none.
+void ForgetLoadedTextures();

@@ -7,6 +7,7 @@
 #include "platform/reader/document.h"
 #include "tests/drawing2d/style/style_test.h"
 #include "tests/support/item_list.h"
+#include "tests/support/test_document.h"
 
 using CDrwgDisplayLists::uiView_c;
 using standin::Attribute;
@@ -17,10 +18,6 @@ using testing::Not;
 using testing::SizeIs;
 
 namespace {
-
-struct SourceDocument : CDispListsDoc {
-    ReferenceMap GetReferenceMap() const override { return {}; }
-};
 
 std::unique_ptr<uiViewBucket_c> Bucket(BucketData data = {})
 {
@@ -71,7 +68,7 @@ protected:
         return counts;
     }
 
-    SourceDocument source;
+    TestDocument source;
     ModelDisplayData drawing{ModelDisplayData::Kind::Drawing};
 
 private:

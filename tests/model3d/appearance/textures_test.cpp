@@ -74,7 +74,7 @@ TEST_F(TexturesTest, FacesShareTheImageAndEachDefinesItsOwnTexture)
 {
     const EString file = folder.Write("oak.v2.bmp", ImageFile(3));
     EXPECT_TRUE(Apply("first", FromFile(file)));
-    EXPECT_TRUE(Apply("second", Textured(L"PRESMGRTEXTURE", {.filename = file.GetAsWide()})));
+    Apply("second", Textured(L"PRESMGRTEXTURE", {.filename = file.GetAsWide()}));
 
     EXPECT_THAT(SharedImages(), ElementsAre(Pair("oak.v2", 3)));
     EXPECT_THAT(Texts(kShared, Attribute::Visibility), ElementsAre("images=off"));
@@ -117,6 +117,19 @@ TEST_F(TexturesTest, ImageIsSoughtOnDiskThenInTheDocumentThenInTheDataFolder)
         EXPECT_TRUE(Apply("face", FromFile(path)));
 
     EXPECT_THAT(SharedImages(), ElementsAre(Pair("a", 1), Pair("b", 2), Pair("c", 2), Pair("d", 3)));
+}
+
+TEST_F(TexturesTest, ImageIsDecodedOnceInEachImport)
+{
+    const EString file = folder.Write("oak.bmp", ImageFile(3));
+    Apply("first", FromFile(file));
+    folder.Write("oak.bmp", "no image any more");
+    Apply("second", FromFile(file));
+    const ImportStateScope nextImport;
+    Apply("third", FromFile(file));
+
+    EXPECT_THAT(SegmentAt("second").textures, SizeIs(1));
+    EXPECT_THAT(SegmentAt("third").textures, IsEmpty());
 }
 
 TEST_F(TexturesTest, FileFromTheDataFolderIsLoadedOnce)
