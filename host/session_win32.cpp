@@ -1,5 +1,6 @@
 #include "host/session_win32.h"
 
+#include "host/showing.h"
 #include "platform/utilities/system.h"
 #include "standin/viewer/tables_win32.h"
 
@@ -54,11 +55,17 @@ void ShowError(const EString& text)
     VantixMessageBox(text, MessageFlags::Error, MessageCaption::Error, nullptr);
 }
 
+HWND CreateHiddenWindow()
+{
+    return CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 Session::Session()
     : viewer(GetCurrentThreadId()), m_docMgrClass(BesideHost(kDocMgrName)),
-      m_library(LoadLibraryW(BesideHost(kAddInName).c_str()), FreeLibrary)
+      m_library(LoadLibraryW(BesideHost(kAddInName).c_str()), FreeLibrary),
+      m_window(CreateHiddenWindow(), DestroyWindow)
 {
     const FARPROC entry = m_library ? GetProcAddress(m_library.get(), "VantixInitAddIn") : nullptr;
     if (!entry)
@@ -91,8 +98,11 @@ bool Session::Import(const ImportRequest& request, standin::Document& document)
     }
 
     TerminalProgress progress;
-    if (importer->Import(request, document, &progress))
+    ShowEmptyDocument(viewer, document, m_window.get());
+    if (importer->Import(request, document, &progress)) {
+        ShowImportedDocument(viewer, document);
         return true;
+    }
     if (viewer.messages.empty() || viewer.messages.back().flags != MessageFlags::Error)
         ShowError("The file was not imported.");
     return false;

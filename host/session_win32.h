@@ -25,5 +25,6 @@ private:
     ComApartment m_apartment;
     ActivationScope m_docMgrClass; ///< Takes the place of an installer's entries in the registry.
     std::unique_ptr<HINSTANCE__, decltype(&FreeLibrary)> m_library;
+    std::unique_ptr<HWND__, decltype(&DestroyWindow)> m_window;
     AddIn* m_addIn = nullptr;
 };

@@ -22,6 +22,7 @@ Json Flags(const standin::Document& document)
         {"display_list_flag", model.displayListFlag},
         {"display_list_color", model.displayListColor},
         {"has_model_views", model.hasModelViews},
+        {"has_ole_objects", model.hasOleObjects},
         {"shaded", model.shaded},
         {"stamp_state", document.docBase.stampState},
         {"watermark_state", document.docBase.watermarkState},

@@ -9,6 +9,7 @@
 #include "drawing2d/sheets/drawing_sheets.h"
 #include "drawing2d/style/drawing_style.h"
 #include "drawing2d/text/text_state.h"
+#include "markup/ole/item_images.h"
 #include "model3d/appearance/render_scene.h"
 #include "model3d/appearance/sketch_pictures.h"
 #include "model3d/structure/assembly_tree.h"
@@ -232,6 +233,7 @@ bool BuildDocumentScene(DisplayListDocument& doc, EDocument& document)
     const SegmentScope modelSegment(model->GetModelSegmentKey());
     BuildSkeleton(doc);
     BuildModel({doc, document, *view, *model});
+    BuildOleItemImages(doc, *model);
     BuildSketchPictures(doc, *model);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "addin/docmgr/dynamic_items.h"
 #include "addin/docmgr/library_search.h"
 #include "addin/import/watermarks.h"
+#include "markup/ole/item_data.h"
 #include "platform/viewer/options.h"
 
 namespace {
@@ -23,11 +24,16 @@ QXXDLReader_FileLoadResult ReadDisplayListFile(DisplayListDocument& doc, const E
 {
     using enum QXXDLReader_FileLoadResult;
     doc.callbacks = std::make_unique<ReaderCallbacks>(document, progress);
+    if (!RestoreOleItemData(document, path.GetAsWide())) {
+        doc.callbacks.reset();
+        return BadOleItems;
+    }
 
     std::uint32_t errorCode = 0;
     if (const QXXDLReader_FileLoadResult result = doc.ReadFile(path.GetAsWide(), errorCode); result != Ok)
         return result;
 
     RefreshThroughDocMgr(doc, document);
+    CompleteOleItemData(document, doc, errorCode);
     return Ok;
 }

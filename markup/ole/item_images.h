@@ -1,8 +1,8 @@
 // Shows a document's embedded OLE items in its scene, each as a framed image in a segment "ole%d".
 #pragma once
 
-#include "platform/graphics/types.h"
 #include "platform/reader/ole_item.h"
+#include "platform/viewer/events.h"
 
 #include <span>
 
@@ -14,3 +14,6 @@ void BuildOleItemImages(const CDispListsDoc& document, HoopsModel& model);
 
 /// Draws a table's items below the open segment, and takes them out of the document's list.
 void RenderOleItemsById(std::span<const int> ids, OleItemList& items);
+
+/// Refills the segments that items already have. False when the document is not active or has no items.
+bool RegenerateOleItemImages(HoopsModel& model, const RenderScale& scale);

@@ -29,6 +29,7 @@ struct ModelDisplayData {
     std::shared_ptr<uiLayerMgr_c> layerMgr;
     std::vector<std::unique_ptr<SheetData>> sheets;
     int activeSheet = 0;
+    CUIntArray oleItemSheets; ///< The sheet of each embedded OLE item.
     std::vector<CDrwgDisplayLists::uiView_c> views;
     // Each of these three is empty, or has an entry for every view.
     std::vector<int> viewModels; ///< An index into referencedModels, or -1.

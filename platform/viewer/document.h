@@ -17,6 +17,7 @@ public:
     virtual HoopsView* GetHoopsView() = 0;
     virtual HoopsModel* GetHoopsModel() = 0;
     virtual EScnScene& Scene() = 0;
+    virtual bool IsRefreshable() const = 0;
     virtual EExtensionList<EI_Doc_Extension>& GetExtensionList() = 0;
     virtual EKT_MaterialMgr& KTMaterialMgr() = 0;
     virtual EKT_SceneMgr& KTSceneMgr() = 0;

@@ -8,6 +8,8 @@ class EDocument;
 
 enum class DocumentMode { Plain = 0, Pinned = 1, Mode2 = 2, Mode4 = 4, Mode5 = 5 };
 
+enum class LoadState { Ready = 0, Loading = 1, Cancelled = 2, Failed = 3 };
+
 class HoopsModel {
 public:
     /// kNoKey while there is no model segment.
@@ -15,12 +17,15 @@ public:
     virtual SceneKey GetRootKey() const = 0;
     virtual EString GetFileName() const = 0;
     virtual bool IsExploded() const = 0;
+    virtual LoadState GetLoadState() const = 0;
 
     virtual void SetHasModelViews(bool has) = 0;
     virtual void SetShaded(bool shaded) = 0;
     virtual void SetModified(bool modified, bool notify) = 0;
     virtual void AddToTextureList(const EString& imageName) = 0;
     virtual void RemoveFromTextureList(const EString& imageName) = 0;
+    virtual void SetIsRefreshingOLE(bool refreshing) = 0;
+    virtual void SetHasRegenOLEObjects(bool has) = 0;
 
     EDocument* document = nullptr;
     SceneKey includeKey = kNoKey;         ///< The segment below which shared images are kept.

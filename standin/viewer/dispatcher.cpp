@@ -30,4 +30,12 @@ void Dispatcher::Fire(HostEvent* event)
     }
 }
 
+void Dispatcher::Raise(EventId id, const void* sender, const void* payload)
+{
+    ViewerEvent event(&id, nullptr);
+    event.sender = sender;
+    event.payload = payload;
+    Fire(&event);
+}
+
 } // namespace standin

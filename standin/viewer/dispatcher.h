@@ -15,6 +15,9 @@ public:
     void Send(HostEvent* event) override;
     void Fire(HostEvent* event) override;
 
+    /// Fires one of the viewer's own events.
+    void Raise(EventId id, const void* sender, const void* payload = nullptr);
+
     std::vector<std::pair<EventId, EventListener*>> subscriptions;
 };
 

@@ -49,4 +49,23 @@ void Document::DestroyView()
     view.reset();
 }
 
+void Document::FindSheets()
+{
+    scene.drawing = {};
+    for (int number = 0;; ++number) {
+        const Segment* sheet =
+            m_tree.FindPath(m_tree.GetSegment(model.key), "sheet" + std::to_string(number));
+        if (!sheet)
+            return;
+        scene.drawing.sheets.emplace_back(sheet->key, number);
+        if (!sheet->attributes.contains(Attribute::Visibility))
+            scene.drawing.activeSheet = number;
+    }
+}
+
+void Document::AddArchiveHandler(std::shared_ptr<EArchiveHandler> handler)
+{
+    archiveHandlers.push_back(std::move(handler));
+}
+
 } // namespace standin

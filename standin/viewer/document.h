@@ -23,6 +23,9 @@ public:
     View& CreateView();
     void DestroyView();
 
+    /// Makes the scene a drawing if an import has left sheets in the model. The one on show is active.
+    void FindSheets();
+
     HoopsView* GetHoopsView() override { return view.get(); }
     HoopsModel* GetHoopsModel() override { return &model; }
     EScnScene& Scene() override { return scene; }
@@ -30,6 +33,9 @@ public:
     EKT_MaterialMgr& KTMaterialMgr() override { return materials; }
     EKT_SceneMgr& KTSceneMgr() override { return renderScene; }
     CVantixDocBase& DocBase() override { return docBase; }
+    bool IsRefreshable() const override { return refreshable; }
+    EFileArchive* GetArchive() override { return nullptr; }
+    void AddArchiveHandler(std::shared_ptr<EArchiveHandler> handler) override;
 
     Model model;
     standin::Scene scene;
@@ -38,6 +44,8 @@ public:
     MaterialManager materials;
     std::unique_ptr<DecalManager> decalManager = std::make_unique<DecalManager>();
     SceneManager renderScene;
+    bool refreshable = true;
+    std::vector<std::shared_ptr<EArchiveHandler>> archiveHandlers;
 
 private:
     SceneTree& m_tree;

@@ -3,9 +3,12 @@
 #include "addin/import/display_list_importer.h"
 #include "addin/module/add_in_object.h"
 #include "addin/module/entry/application_win32.h"
+#include "markup/ole/extensions.h"
+#include "platform/viewer/application.h"
 
 extern "C" AddIn* VantixInitAddIn(HostContext* context)
 {
+    EApplication::GetApplication().GetExtensionList().AddExtension(std::make_unique<OleAppExtension>());
     AddIn* addIn = new AddInObject;
     g_hostContext = context;
     return addIn;

@@ -27,6 +27,7 @@ void Decode(const JsonNode& node, ModelDisplayData& model)
     node.Read("layerMgr", model.layerMgr);
     node.Read("sheets", model.sheets);
     node.Read("activeSheet", model.activeSheet);
+    node.Read("oleItemSheets", model.oleItemSheets);
     node.Read("views", model.views);
     node.Read("viewModels", model.viewModels);
     node.Read("viewBodyIds", model.viewBodyIds);
