@@ -9,6 +9,7 @@
 #include "drawing2d/sheets/drawing_sheets.h"
 #include "drawing2d/style/drawing_style.h"
 #include "drawing2d/text/text_state.h"
+#include "markup/ole/item_container.h"
 #include "markup/ole/item_images.h"
 #include "model3d/appearance/render_scene.h"
 #include "model3d/appearance/sketch_pictures.h"
@@ -118,13 +119,15 @@ void BuildAnnotations(const Import& import, const ModelDisplayData& data, const 
     const DisplayListDocument& doc = import.doc;
     const auto* viewBuckets = configuration ? doc.getViewBucketArrayForConfig(*configuration) : nullptr;
     const auto* layoutBuckets = configuration ? doc.getLayoutBucketArrayForConfig(*configuration) : nullptr;
+    OleItemContainer* ole = GetOleItemContainer(import.document);
     Build2DAnnotations(viewBuckets ? *viewBuckets : data.viewBuckets,
                        layoutBuckets ? *layoutBuckets : data.layoutBuckets,
                        {.view = import.view,
                         .lineFontMgr = data.lineFontMgr.get(),
                         .lineStyleMgr = doc.lineStyleMgr.get(),
                         .versionHistory = doc.versionHistory ? &*doc.versionHistory : nullptr,
-                        .transform = data.modelXform});
+                        .transform = data.modelXform,
+                        .oleItems = ole ? &ole->GetOleItems() : nullptr});
 }
 
 /// The configuration is null when the document is built once, as it stands.

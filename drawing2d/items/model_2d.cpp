@@ -16,7 +16,7 @@ DisplayItemList RunTablePass(const DisplayItemList& items, const Model2DSetting&
     const ScopedValue is3DText(g_textState.is3DText, false);
     g_drawingStyle.SetLineFontManager(setting.lineFontMgr);
     g_drawingStyle.lineStyleMgr = setting.lineStyleMgr;
-    DisplayItemList others = DrawTables(items, setting.versionHistory, setting.view);
+    DisplayItemList others = DrawTables(items, setting.versionHistory, setting.oleItems, setting.view);
     g_drawingStyle.Reset();
     g_textState.Reset();
     return others;

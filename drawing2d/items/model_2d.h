@@ -3,6 +3,7 @@
 
 #include "platform/reader/display_item.h"
 #include "platform/reader/geometry.h"
+#include "platform/reader/ole_item.h"
 #include "platform/reader/styles.h"
 
 class HoopsView;
@@ -15,6 +16,7 @@ struct Model2DSetting {
     const apLineStyleMgr_c* lineStyleMgr = nullptr;
     const moVersionHistory_c* versionHistory = nullptr;
     mgXform_c transform;
+    OleItemList* oleItems = nullptr; ///< The document's own list, out of which the tables take their items.
 };
 
 /// Draws the tables and then all other items into "2dmodel" below the open segment, and makes that the

@@ -7,6 +7,7 @@
 #include "drawing2d/style/drawing_style.h"
 #include "drawing2d/text/notes_area.h"
 #include "drawing2d/text/text_state.h"
+#include "markup/ole/item_images.h"
 #include "platform/foundation/format.h"
 #include "platform/reader/document.h"
 #include "platform/viewer/model.h"
@@ -83,7 +84,7 @@ void DrawTableContent(std::span<const uoDisplayItem_c> content, WalkState& state
 } // namespace
 
 DisplayItemList DrawTables(const DisplayItemList& items, const moVersionHistory_c* versionHistory,
-                           HoopsView& view)
+                           OleItemList* oleItems, HoopsView& view)
 {
     const SegmentScope model("2DModel");
     const HyperlinkOwners hyperlinks = CollectHyperlinkOwners(items);
@@ -95,6 +96,8 @@ DisplayItemList DrawTables(const DisplayItemList& items, const moVersionHistory_
         const SegmentScope root("Table-BOM-Root");
         const SegmentScope segment(LoadEString(kSegmentNames[static_cast<int>(kind)], ++counts[kind]));
         SetTableOptions(table, view);
+        if (oleItems)
+            RenderOleItemsById(table.oleItemIds, *oleItems);
         RecordVersion(versionHistory, view.GetHoopsModel());
         g_textState.is3DText = table.annotationViewId != kFlatAnnotationViewId;
         DrawTableContent(content, state);

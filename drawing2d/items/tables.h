@@ -3,11 +3,12 @@
 #pragma once
 
 #include "platform/reader/display_item.h"
+#include "platform/reader/ole_item.h"
 
 class HoopsView;
 struct moVersionHistory_c;
 
 /// Draws the visible tables below the open segment, and gives the items that belong to no table. A table
-/// without its end item runs up to the next one. Changes TextState::is3DText. The history may be null.
+/// without its end item runs up to the next one. Changes TextState::is3DText. Either pointer may be null.
 DisplayItemList DrawTables(const DisplayItemList& items, const moVersionHistory_c* versionHistory,
-                           HoopsView& view);
+                           OleItemList* oleItems, HoopsView& view);
