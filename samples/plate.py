@@ -3,6 +3,7 @@ import json
 
 import document
 import drafting
+import embedded
 import items
 import plate_views
 from drafting import field, metres
@@ -109,6 +110,7 @@ def drawing():
             sheet(1, "Machining", notes(270, 130, 130) + saved_revision_table()),
             sheet(2, "Holes", hole_table((275, 250))),
         ],
+        "oleItemSheets": [0],
         "views": views,
         "referencedModels": [plate_views.model()],
         "viewModels": [0 if view["displayMode"] == plate_views.SHADED else -1 for view in views],
@@ -121,6 +123,7 @@ def describe():
     streams = {
         "qxXmlContents/Tables": {"text": TABLES},
         "Contents/DocumentManager": {"text": json.dumps(current)},
+        **embedded.streams(embedded.item(1, metres((14, 13)), metres((46, 29)), embedded.logo())),
     }
     return document.description(lists, streams)
 
