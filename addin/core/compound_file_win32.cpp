@@ -1,11 +1,14 @@
 #include "addin/core/compound_file_win32.h"
 
+#include "safeguards/compound_file_check.h"
+
 #include <objbase.h>
 
 CComPtr<IStorage> OpenCompoundFile(const EString& path, DWORD mode)
 {
     CComPtr<IStorage> root;
-    StgOpenStorage(path.GetAsWide().c_str(), nullptr, mode, nullptr, 0, root.Receive());
+    if (IsSoundCompoundFile(path.GetAsWide()))
+        StgOpenStorage(path.GetAsWide().c_str(), nullptr, mode, nullptr, 0, root.Receive());
     return root;
 }
 

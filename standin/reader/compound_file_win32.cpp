@@ -1,7 +1,11 @@
 #include "standin/reader/compound_file.h"
 
 #include "platform/classlib/com_ptr_win32.h"
+#include "safeguards/compound_file_check.h"
 #include "standin/foundation/disk.h"
+
+#include <algorithm>
+#include <span>
 
 #include <ole2.h>
 #include <shlwapi.h>
@@ -38,9 +42,7 @@ std::vector<std::wstring> NamesIn(const EString& path)
 
 class CompoundFile final : public Container {
 public:
-    CompoundFile(CComPtr<IStorage> root, std::uint64_t fileSize)
-        : m_root(std::move(root)), m_fileSize(fileSize)
-    {}
+    explicit CompoundFile(CComPtr<IStorage> root) : m_root(std::move(root)) {}
 
     bool HasStorage(const std::string& path) override { return !Descend(NamesIn(path)).empty(); }
 
@@ -68,7 +70,7 @@ public:
             return std::nullopt;
 
         ULARGE_INTEGER size{};
-        if (FAILED(IStream_Size(stream, &size)) || size.QuadPart > m_fileSize)
+        if (FAILED(IStream_Size(stream, &size)))
             Damaged();
         if (size.QuadPart > kMostStreamBytes)
             throw StreamTooLargeError();
@@ -93,7 +95,6 @@ private:
     }
 
     CComPtr<IStorage> m_root;
-    std::uint64_t m_fileSize;
 };
 
 bool AddStream(const CComPtr<IStorage>& root, const std::string& path, const CByteArray& bytes)
@@ -113,38 +114,35 @@ bool AddStream(const CComPtr<IStorage>& root, const std::string& path, const CBy
             SUCCEEDED(IStream_Write(stream, bytes.data(), static_cast<ULONG>(bytes.size()))));
 }
 
+bool WriteCompoundFile(const wchar_t* file, const Streams& streams)
+{
+    CComPtr<IStorage> root;
+    const auto add = [&](const auto& stream) { return AddStream(root, stream.first, stream.second); };
+    return SUCCEEDED(StgCreateDocfile(file, kWrite | STGM_CREATE, 0, root.Receive())) &&
+           std::ranges::all_of(streams, add) && SUCCEEDED(root->Commit(STGC_DEFAULT));
+}
+
 } // namespace
 
 std::unique_ptr<Container> OpenCompoundContainer(const EString& path)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(DiskPath(path), error);
     CComPtr<IStorage> root;
-    if (error || FAILED(StgOpenStorage(path.GetAsWide().c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE,
-                                       nullptr, 0, root.Receive())))
+    if (!IsSoundCompoundFile(path.GetAsWide()) ||
+        FAILED(StgOpenStorage(path.GetAsWide().c_str(), nullptr, STGM_READ | STGM_SHARE_DENY_WRITE, nullptr,
+                              0, root.Receive())))
         return nullptr;
-    return std::make_unique<CompoundFile>(std::move(root), size);
+    return std::make_unique<CompoundFile>(std::move(root));
 }
 
+// On disk: a compound file that grows in memory can take stray bytes of the heap into its unused parts.
 std::optional<CByteArray> MakeCompoundFile(const Streams& streams)
 {
-    CComPtr<ILockBytes> memory;
-    CComPtr<IStorage> root;
-    if (FAILED(CreateILockBytesOnHGlobal(nullptr, TRUE, memory.Receive())) ||
-        FAILED(StgCreateDocfileOnILockBytes(memory, kWrite | STGM_CREATE, 0, root.Receive())))
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t path[MAX_PATH];
+    if (GetTempPathW(std::size(folder), folder) == 0 || GetTempFileNameW(folder, L"qrx", 0, path) == 0)
         return std::nullopt;
-    for (const auto& [path, bytes] : streams) {
-        if (!AddStream(root, path, bytes))
-            return std::nullopt;
-    }
-
-    STATSTG status{};
-    if (FAILED(root->Commit(STGC_DEFAULT)) || FAILED(memory->Stat(&status, STATFLAG_NONAME)))
-        return std::nullopt;
-    CByteArray file(status.cbSize.QuadPart);
-    if (FAILED(memory->ReadAt({}, file.data(), status.cbSize.LowPart, nullptr)))
-        return std::nullopt;
-    return file;
+    const std::unique_ptr<const wchar_t, decltype(&DeleteFileW)> removeAfterwards(path, DeleteFileW);
+    return WriteCompoundFile(path, streams) ? ReadWholeFile(path) : std::nullopt;
 }
 
 } // namespace standin

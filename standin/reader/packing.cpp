@@ -46,11 +46,13 @@ void ReadStreams(const JsonNode& node, Streams& streams)
 
 Streams StreamsOfDescription(std::string_view description)
 {
-    if (!TakeUntil(description, "{").empty())
+    description = Trimmed(description);
+    if (!description.starts_with('{') || !description.ends_with('}'))
         throw DecodingError("the description is not a JSON object");
+    description.remove_prefix(1);
 
     Streams streams;
-    while (!Trimmed(description).empty() && Trimmed(description) != "}") {
+    while (!description.empty() && Trimmed(description) != "}") {
         const std::string_view key = TakeUntil(description, ":");
         const std::string_view value = TakeUntil(description, ",}");
         CByteArray text(value.begin(), value.end());
