@@ -21,6 +21,7 @@ Json Flags(const standin::Document& document)
         {"document_mode_flag2", model.documentModeFlag2},
         {"display_list_flag", model.displayListFlag},
         {"display_list_color", model.displayListColor},
+        {"display_list_version", model.displayListVersion},
         {"has_model_views", model.hasModelViews},
         {"has_ole_objects", model.hasOleObjects},
         {"shaded", model.shaded},
@@ -55,6 +56,7 @@ Json ViewerJson(standin::Viewer& viewer, const standin::Document& document,
         {"camera", Camera(*document.view)},
         {"watermarks", Watermarks(document.scene)},
         {"line_patterns", viewer.tree.lineStyles},
+        {"glyphs", viewer.tree.glyphs},
         {"tables", tables},
     };
     json.update(RenderingJson(viewer, document));

@@ -1,6 +1,7 @@
 """A part: an angle bracket in two configurations, as a compound file with a PNG preview."""
 import math
 
+import bracket_annotations
 import bracket_appearance
 import bracket_solids
 import bracket_views
@@ -17,10 +18,13 @@ def preview(x, y):
 def describe():
     lists = document.display_lists(
         records=bracket_appearance.decorated(bracket_solids.records()),
-        partData={"bodies": "Default", "bounds": {"low": [0, 0, 0], "high": [0.08, 0.06, 0.04]}},
+        partData={"bodies": "Default", "bounds": {"low": [0, 0, 0], "high": [0.08, 0.06, 0.04]},
+                  "layoutBuckets": bracket_annotations.layout_buckets("Default")},
         **bracket_appearance.members(),
         **bracket_views.members(preview),
-        **document.configurations({"name": "Default"}, {"name": "Long", "bodies": "Long"}))
+        **document.configurations(
+            {"name": "Default"},
+            {"name": "Long", "bodies": "Long", "layoutBuckets": bracket_annotations.layout_buckets("Long")}))
     return document.description(lists, {"PreviewPNG": document.binary_stream(pictures.png(96, 96, preview))})
 
 
