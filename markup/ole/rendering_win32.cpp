@@ -8,6 +8,8 @@ namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0;
+/// Where GDI's device coordinates end. Beyond it, drawing fails or takes many seconds.
+constexpr int kLargestExtent = 1 << 27;
 
 GdiHandle<HBITMAP> CreateTopDownBitmap(HDC context, int width, int height, void*& bits)
 {
@@ -84,6 +86,8 @@ std::optional<DibPixels> RenderOn(COLORREF color, CRectItem& item, const ImageMa
 
 std::optional<Renderings> RenderOnWhiteAndBlack(CRectItem& item, const ImageMapping& mapping)
 {
+    if (std::max(mapping.fullWidth, mapping.fullHeight) > kLargestExtent)
+        return std::nullopt;
     std::optional<DibPixels> onWhite = RenderOn(kWhite, item, mapping);
     std::optional<DibPixels> onBlack = onWhite ? RenderOn(kBlack, item, mapping) : std::nullopt;
     if (!onBlack)

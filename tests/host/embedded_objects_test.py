@@ -29,7 +29,7 @@ class EmbeddedObjectsTest(HostTest):
         description = self.description_of("plate.qrxdrw")
         stream = description["streams"]["Contents/OleItems"]
         [logo] = json.loads(stream["text"])["items"]
-        for reach, count in [(10, 1), (2e5, 1), (1e7, 0), (1e300, 0)]:
+        for reach, count in [(10, 1), (2e5, 0), (1e300, 0)]:
             with self.subTest(reach=reach):
                 box = {"low": [-reach, -reach, 0], "high": [reach, reach, 0]}
                 stream["text"] = json.dumps({"items": [logo | {"box": box}]})
