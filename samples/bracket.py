@@ -6,6 +6,7 @@ import bracket_appearance
 import bracket_solids
 import bracket_views
 import document
+import embedded
 import pictures
 
 
@@ -25,7 +26,11 @@ def describe():
         **document.configurations(
             {"name": "Default"},
             {"name": "Long", "bodies": "Long", "layoutBuckets": bracket_annotations.layout_buckets("Long")}))
-    return document.description(lists, {"PreviewPNG": document.binary_stream(pictures.png(96, 96, preview))})
+    streams = {
+        "PreviewPNG": document.binary_stream(pictures.png(96, 96, preview)),
+        **embedded.streams(bracket_annotations.table_logo()),
+    }
+    return document.description(lists, streams)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ Lengths are millimetres here.
 import math
 from typing import NamedTuple
 
+import embedded
 import items
 from bracket_solids import BEND_RADIUS, HEIGHT, THICKNESS, WIDTH
 from drafting import rectangle
@@ -12,6 +13,7 @@ from items import AnnotationKind, TableKind
 from solids import metres, polar
 
 TEXT_HEIGHT = 3
+LOGO_ID = 1
 DIMENSION_COLOR, NOTE_COLOR, WELD_COLORS = 0x9A4A10, 0x2020B0, [0x3C96DC, 0x2878BE]
 TOP_OF_FOOT, UNDERSIDE, FRONT_EDGE, FOOT_END, BACK_EDGE = 1000, 1001, 1002, 1004, 1006
 BACK_OF_UPRIGHT, UPRIGHT_END, LARGE_HOLE, NO_FACE = 1010, 1013, 1016, -555
@@ -106,7 +108,13 @@ def _hole_table(hole_positions):
         for column, text in enumerate(texts):
             x, y = left + column * width, top - (row + 1) * height
             content += [*NOTES_AREA.box(x, y, x + width, y + height), NOTES_AREA.text((x + 1.5, y + 0.6), text)]
-    return items.table(content, TableKind.HOLE, name="Hole Table1", annotationViewId=NOTES_AREA.view_id)
+    return items.table(content, TableKind.HOLE, name="Hole Table1", annotationViewId=NOTES_AREA.view_id,
+                       oleItemIds=[LOGO_ID])
+
+
+def table_logo():
+    """An embedded object, in a cell at the right of the hole table's first two rows."""
+    return embedded.item(LOGO_ID, NOTES_AREA.at((120, 80)), NOTES_AREA.at((144, 92)), embedded.logo())
 
 
 def _weld():
