@@ -101,7 +101,8 @@ struct PreparedFace {
         const FaceMesh& mesh = record->mesh;
         merged = Graphics().ComputeOptimizedShell(mesh.points, mesh.normals, faces, kMergeOptions);
         const std::size_t vertexCount = merged.points.size() / kPointWidth;
-        normals = RemapVertexTriples(merged.vertexMap, vertexCount, mesh.normals);
+        normals.resize(merged.points.size());
+        RemapVertexTriples(merged.vertexMap, mesh.normals, normals);
         uvs = RemapVertexParameters(merged.vertexMap, vertexCount, mesh.uvs).uvs;
     }
 

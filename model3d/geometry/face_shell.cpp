@@ -98,17 +98,15 @@ void InsertStripGroups(const FaceMesh& mesh, const StripGroupSet& groups)
 
 FaceShell InsertMergedShell(const Vertices& vertices, OptimizedShell merged, std::span<const float> mergedUvs)
 {
-    const std::size_t count = merged.points.size() / kPointWidth;
-    // The kit makes copies, so the largest arrays are let go before the next ones are made.
-    const SceneKey key =
-        Graphics().InsertShell(std::exchange(merged.points, {}), std::exchange(merged.faces, {}));
-
-    const auto remap = [&](std::span<const float> triples) {
-        return triples.empty() ? std::vector<float>() : RemapVertexTriples(merged.vertexMap, count, triples);
+    // The kit makes copies, so the face list can go at once, and the points' array serves for other triples.
+    const SceneKey key = Graphics().InsertShell(merged.points, std::exchange(merged.faces, {}));
+    const auto remap = [&merged](std::span<const float> triples) {
+        RemapVertexTriples(merged.vertexMap, triples, merged.points);
+        return std::span<const float>(merged.points);
     };
     Graphics().SetVertexNormals(key, 0, remap(vertices.normals));
-    SetParameters(key, mergedUvs, remap(vertices.extras));
-    return {key, count, std::move(merged.vertexMap)};
+    SetParameters(key, mergedUvs, vertices.extras.empty() ? vertices.extras : remap(vertices.extras));
+    return {key, merged.points.size() / kPointWidth, std::move(merged.vertexMap)};
 }
 
 FaceShell InsertUnmergedShell(const Vertices& vertices, StripLengths stripLengths)

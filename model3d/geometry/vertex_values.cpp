@@ -33,16 +33,13 @@ RemappedParameters RemapVertexParameters(std::span<const std::int32_t> vertexMap
     return result;
 }
 
-std::vector<float> RemapVertexTriples(std::span<const std::int32_t> vertexMap, std::size_t shellVertexCount,
-                                      std::span<const float> triples)
+void RemapVertexTriples(std::span<const std::int32_t> vertexMap, std::span<const float> triples,
+                        std::span<float> output)
 {
-    std::vector<float> result(shellVertexCount * 3);
     for (std::size_t from = 0; from < vertexMap.size(); ++from) {
         const std::size_t to = vertexMap[from];
-        for (std::size_t component = 0; component < 3; ++component)
-            result[to * 3 + component] = triples[from * 3 + component];
+        std::ranges::copy(triples.subspan(from * 3).first<3>(), output.subspan(to * 3).first<3>().begin());
     }
-    return result;
 }
 
 std::vector<float> InterleaveVertexParameters(std::span<const float> uvs, std::span<const float> extras)

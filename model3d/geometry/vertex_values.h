@@ -21,9 +21,9 @@ struct RemappedParameters {
 RemappedParameters RemapVertexParameters(std::span<const std::int32_t> vertexMap,
                                          std::size_t shellVertexCount, std::span<const float> uvs);
 
-/// For normals and extra parameters.
-std::vector<float> RemapVertexTriples(std::span<const std::int32_t> vertexMap, std::size_t shellVertexCount,
-                                      std::span<const float> triples);
+/// For normals and extra parameters. The output has three floats for each vertex of the shell.
+void RemapVertexTriples(std::span<const std::int32_t> vertexMap, std::span<const float> triples,
+                        std::span<float> output);
 
 /// For each vertex u, v and the three extra parameters.
 std::vector<float> InterleaveVertexParameters(std::span<const float> uvs, std::span<const float> extras);
