@@ -89,3 +89,20 @@ TEST_F(ZipElementsTest, ElementWithNothingToHoldIsEmptiedButNotCreated)
     EXPECT_EQ(Stored("VantixStamps"), CByteArray());
     EXPECT_EQ(Stored("VantixMarkupBlue"), std::nullopt);
 }
+
+TEST_F(ZipElementsTest, DamagedMarkupHindersNeitherTheStampsNorTheNextSave)
+{
+    AddSomeOfEach();
+    MakeFile(StorageForm::Zip, {{"VantixMarkup", MarkupStream()}, {"VantixStamps", StampsStream()}});
+    CByteArray file = FileBytes();
+    // An element's data follows the first mention of its name.
+    *std::ranges::search(file, Bytes("Contents/VantixMarkup")).end() ^= 0xFF;
+    folder.Write("plate.qrxprt", file);
+
+    Reopen();
+    EXPECT_FALSE(Exists("Reviews"));
+    EXPECT_TRUE(Exists("config0/sheet0/stamps/stamp_1"));
+
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored("VantixMarkup"), CByteArray());
+}
