@@ -1,42 +1,9 @@
-"""Saves markup through the host, and looks into the documents with olefile and unzip."""
+"""Saves whose document has changed since, holds the viewer's own model, or cannot be written."""
 import base64
-import json
 import struct
-import subprocess
 import unittest
 
-import olefile
-from harness import HostTest
-
-RECORD = bytes.fromhex("5B 09000000 F1000000 02000000 5D")
-FORMS = {"compound": [], "zip": ["--zip"]}
-
-REVIEW = {"name": "review1", "options": {"author": "Zoë"}, "children": []}
-COMMENT = {
-    "name": "comment1-1",
-    "attributes": {"color": ["lines=red"]},
-    "matrix": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 6, 7, 1],
-    "geometry": [{"type": "text", "points": [1, 2, 0], "text": "Too thin ⌀", "angle": 0.5},
-                 {"type": "shell", "points": [0, 0, 0, 1, 0, 0, 0, 1, 0], "faces": [3, 0, 1, 2]}],
-    "children": [],
-}
-STAMP = {"name": "stamp_1", "geometry": [{"type": "marker", "points": [3, 4, 0]}], "children": []}
-
-
-def streams_of(file):
-    if olefile.isOleFile(str(file)):
-        with olefile.OleFileIO(str(file), raise_defects=olefile.DEFECT_INCORRECT) as compound:
-            return {"/".join(path): compound.openstream(path).read() for path in compound.listdir()}
-
-    def unzip(*arguments):
-        return subprocess.run(["unzip", *arguments], capture_output=True, check=True).stdout
-    return {name: unzip("-p", file, name) for name in unzip("-Z1", file).decode().splitlines()}
-
-
-def markup_in(sheet, stamp=None):
-    return [{"name": "Reviews", "children": [REVIEW]},
-            {"name": f"{sheet}/SheetReviews", "children": [COMMENT]},
-            {"name": f"{sheet}/stamps", "children": [stamp or STAMP]}]
+from saving import FORMS, STAMP, SavingTest, markup_in, streams_of
 
 
 def model_stream(*depths_and_names):
@@ -47,45 +14,7 @@ def model_stream(*depths_and_names):
     return record(b"H", struct.pack("<I", 1800)) + b"".join(segments) + record(b"E")
 
 
-class SaveTest(HostTest):
-    def save(self, file, *flags, add=None, status=0):
-        if add is not None:
-            (self.folder / "segments.json").write_text(json.dumps(add))
-            flags += ("--add", self.folder / "segments.json")
-        self.run_host("save", file, *flags, status=status)
-
-    def assert_has_markup(self, scene, sheet, configuration_name, stamp=None):
-        self.assertEqual(scene.at("Reviews")["children"], [REVIEW])
-        self.assertEqual(scene.at(f"{sheet}/SheetReviews")["children"],
-                         [{**COMMENT, "options": {"commentConfigName": configuration_name}}])
-        self.assertEqual(scene.at(f"{sheet}/stamps")["children"], [stamp or STAMP])
-
-    def test_markup_comes_back_once_and_goes_for_good_while_all_else_keeps_its_bytes(self):
-        samples = {"bracket.qrxprt": "config0/sheet0", "gearbox.qrxasm": "config0/sheet0", "plate.qrxdrw": "sheet0"}
-        for sample, sheet in samples.items():
-            for form, flags in FORMS.items():
-                with self.subTest(sample=sample, form=form):
-                    self.check_life_of_markup(self.pack(self.description_of(sample), sample, *flags), sheet)
-
-    def check_life_of_markup(self, file, sheet):
-        original = streams_of(file)
-        configuration_name = self.open(file).at(sheet.rpartition("/")[0]).get("options", {}).get("config name", "")
-
-        self.save(file, add=markup_in(sheet))
-        saved = streams_of(file)
-        for name in "Contents/VantixMarkup", "Contents/VantixStamps":
-            self.assertEqual(saved.pop(name).count(RECORD), 1)
-        self.assertEqual(saved, original)
-
-        self.save(file)
-        self.assert_has_markup(self.open(file), sheet, configuration_name)
-
-        self.save(file, "--remove", "Reviews/review1", "--remove", f"{sheet}/stamps")
-        scene = self.open(file)
-        for path in "Reviews", f"{sheet}/SheetReviews", f"{sheet}/stamps":
-            self.assertIsNone(scene.at(path), path)
-        self.assertLessEqual(original.items(), streams_of(file).items())
-
+class SaveTest(SavingTest):
     def test_markup_follows_its_configuration_when_the_cad_product_has_reordered_them(self):
         description = self.description_of("bracket.qrxprt")
         file = self.pack(description, "before.qrxprt")
