@@ -17,7 +17,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kFewestSamples = 3;
 constexpr int kMostSamples = 15;
 constexpr auto kShortestSample = std::chrono::milliseconds(100);
-constexpr auto kTimeForOneWorkload = std::chrono::seconds(4);
+constexpr auto kTimeForOneWorkload = std::chrono::seconds(3);
 
 // The heap keeps the pages of a small run for the next one, but hands those of a large run back to the
 // system. Only the large size would then pay for fresh pages, and that would pass for growth of the code
