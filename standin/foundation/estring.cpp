@@ -1,6 +1,5 @@
 #include "platform/foundation/estring.h"
 
-#include "platform/foundation/format.h"
 #include "standin/foundation/utf8.h"
 
 #include <algorithm>
@@ -34,7 +33,12 @@ EString::EString(std::string_view text) : m_text(standin::FromUtf8(text)) {}
 EString::EString(const wchar_t* text) : m_text(text) {}
 EString::EString(std::wstring text) : m_text(std::move(text)) {}
 EString::EString(std::wstring_view text) : m_text(text) {}
-EString::EString(double number) : EString(LoadEString(L"%g", number)) {}
+
+EString::EString(double number)
+{
+    char text[32];
+    m_text.assign(text, std::to_chars(text, std::end(text), number, std::chars_format::general, 6).ptr);
+}
 
 const std::wstring& EString::GetAsWide() const { return m_text; }
 std::string EString::GetAsUTF8() const { return standin::ToUtf8(m_text); }

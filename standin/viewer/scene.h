@@ -29,6 +29,7 @@ public:
     std::vector<const EScnSheet*> GetSheets() const override
     {
         std::vector<const EScnSheet*> all;
+        all.reserve(sheets.size());
         for (const Sheet& sheet : sheets)
             all.push_back(&sheet);
         return all;
