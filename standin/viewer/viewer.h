@@ -18,7 +18,7 @@ struct Message {
     MessageFlags flags = MessageFlags::Ok;
 };
 
-class Viewer final : public EApplication, public HandlerRegistry {
+class Viewer : public EApplication, public HandlerRegistry {
 public:
     /// The calling thread, whose id is given, becomes the viewer's only one.
     explicit Viewer(std::uint32_t threadId);
