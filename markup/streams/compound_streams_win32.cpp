@@ -1,5 +1,6 @@
 #include "markup/streams/compound_streams_win32.h"
 
+#include "markup/streams/disk_room.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/stream_names.h"
 #include "platform/viewer/view.h"
@@ -27,47 +28,65 @@ bool IsReadOnly(const EString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-// True when the stream is gone, whether it was there or not.
-bool RemoveStream(IStorage& contents, const EString& name)
-{
-    const HRESULT result = contents.DestroyElement(name.GetAsWide().c_str());
-    return SUCCEEDED(result) || result == STG_E_FILENOTFOUND;
-}
+// The storage "Contents" during a save.
+class Contents {
+public:
+    explicit Contents(IStorage& storage) : m_storage(storage) {}
 
-// A new stream. One that could not be created refuses every block.
-BlockSink CreateStream(IStorage& contents, const EString& name)
-{
-    CComPtr<IStream> stream;
-    contents.CreateStream(name.GetAsWide().c_str(), kCreateStream, 0, 0, stream.Receive());
-    return [stream](Block block) {
-        ULONG written = 0;
-        return stream && SUCCEEDED(stream->Write(block.data(), static_cast<ULONG>(block.size()), &written)) &&
-               written == block.size();
-    };
-}
+    // True when the stream is gone, whether it was there or not.
+    bool Remove(const EString& name)
+    {
+        const HRESULT result = m_storage.DestroyElement(name.GetAsWide().c_str());
+        return SUCCEEDED(result) || result == STG_E_FILENOTFOUND;
+    }
 
-bool WriteVantixStream(IStorage& contents, EDocument& document)
+    // A new stream. One that could not be created refuses every block.
+    BlockSink Create(const EString& name)
+    {
+        CComPtr<IStream> stream;
+        m_storage.CreateStream(name.GetAsWide().c_str(), kCreateStream, 0, 0, stream.Receive());
+        return [this, stream](Block block) {
+            m_bytesWritten += block.size();
+            ULONG written = 0;
+            return stream &&
+                   SUCCEEDED(stream->Write(block.data(), static_cast<ULONG>(block.size()), &written)) &&
+                   written == block.size();
+        };
+    }
+
+    // Generous: a commit writes the new streams, their share of the tables, and a second directory.
+    std::uint64_t RoomForCommit() const
+    {
+        constexpr std::uint64_t kRoomForDirectory = 1 << 20;
+        return m_bytesWritten + m_bytesWritten / 8 + kRoomForDirectory;
+    }
+
+private:
+    IStorage& m_storage;
+    std::uint64_t m_bytesWritten = 0;
+};
+
+bool WriteVantixStream(Contents& contents, EDocument& document)
 {
     // A view that was built from the display lists is built from them again, and needs no model stream.
-    return RemoveStream(contents, kModelStream) &&
-           (document.GetHoopsView()->GetIsLegacyQXFile() ||
-            WriteModel(document, CreateStream(contents, kModelStream)));
+    return contents.Remove(kModelStream) && (document.GetHoopsView()->GetIsLegacyQXFile() ||
+                                             WriteModel(document, contents.Create(kModelStream)));
 }
 
-bool WriteMarkupStreams(IStorage& contents, EDocument& document, const ReviewsGatherer& reviews)
+bool WriteMarkupStreams(Contents& contents, EDocument& document, const ReviewsGatherer& reviews)
 {
     const auto write = [&](const EString& name) {
-        return RemoveStream(contents, name) &&
-               (!reviews.HasReviews() || reviews.WriteToStream(CreateStream(contents, name)));
+        return contents.Remove(name) &&
+               (!reviews.HasReviews() || reviews.WriteToStream(contents.Create(name)));
     };
     return std::ranges::all_of(MarkupStreamNames(*document.GetHoopsModel(), StorageForm::CompoundFile),
                                write);
 }
 
-bool WriteStampsStream(IStorage& contents, const StampsGatherer& stamps)
+bool WriteStampsStream(Contents& contents, const StampsGatherer& stamps)
 {
-    return RemoveStream(contents, kStampsStream) &&
-           (!HasScratchStamps() || stamps.WriteToStream(CreateStream(contents, kStampsStream)));
+    return contents.Remove(kStampsStream) &&
+           (!HasScratchStamps() || stamps.WriteToStream(contents.Create(kStampsStream)));
 }
 
 } // namespace
@@ -89,15 +108,18 @@ BlockSource OpenCompoundStream(const EString& path, const EString& name)
     return source.stream ? BlockSource(source) : nullptr;
 }
 
-bool SaveIntoRootStorage(IStorage& root, EDocument& document)
+bool SaveIntoRootStorage(IStorage& root, const EString& path, EDocument& document)
 {
-    const CComPtr<IStorage> contents = OpenStorage(&root, kContentsStorage, kWriteContents);
+    const CComPtr<IStorage> storage = OpenStorage(&root, kContentsStorage, kWriteContents);
     const auto store = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
-        return WriteVantixStream(*contents, document) && WriteMarkupStreams(*contents, document, reviews) &&
-               WriteStampsStream(*contents, stamps) && SUCCEEDED(contents->Commit(STGC_DEFAULT)) &&
-               SUCCEEDED(root.Commit(STGC_DEFAULT));
+        Contents contents(*storage);
+        if (!WriteVantixStream(contents, document) || !WriteMarkupStreams(contents, document, reviews) ||
+            !WriteStampsStream(contents, stamps) || FAILED(storage->Commit(STGC_DEFAULT)))
+            return false;
+        // Not every structured storage leaves the file readable when it runs out of room in a commit.
+        return HasRoomToGrow(path, contents.RoomForCommit()) && SUCCEEDED(root.Commit(STGC_DEFAULT));
     };
-    return contents && StoreGathered(document, store);
+    return storage && StoreGathered(document, store);
 }
 
 bool SaveIntoCompoundFile(const EString& path, EDocument& document)
@@ -105,5 +127,5 @@ bool SaveIntoCompoundFile(const EString& path, EDocument& document)
     if (IsReadOnly(path))
         return false;
     const CComPtr<IStorage> root = OpenCompoundFile(path, kWriteRoot);
-    return root && SaveIntoRootStorage(*root, document);
+    return root && SaveIntoRootStorage(*root, path, document);
 }

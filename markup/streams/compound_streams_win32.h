@@ -17,4 +17,4 @@ struct ContentsStream {
 };
 
 /// The root is transacted, and is committed only when everything has been written.
-bool SaveIntoRootStorage(IStorage& root, EDocument& document);
+bool SaveIntoRootStorage(IStorage& root, const EString& path, EDocument& document);

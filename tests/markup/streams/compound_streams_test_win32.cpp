@@ -104,7 +104,7 @@ TEST_F(CompoundStreamsTest, SaveThatFailsAtAnyStepChangesNothing)
     const int steps = FailEachStepInTurn([&](const StepFails& stepFails) {
         FailingStorage root(stepFails);
         root.real = OpenCompoundFile(request.file.GetPathAndFile(), STGM_TRANSACTED | STGM_READWRITE);
-        return SaveIntoRootStorage(root, document);
+        return SaveIntoRootStorage(root, request.file.GetPathAndFile(), document);
     });
 
     // "Contents" is opened; four streams are removed, created and written, two of them in two blocks; two
