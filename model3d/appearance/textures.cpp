@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -42,6 +43,10 @@ struct TexturePlacement {
 
 /// The paths whose images this import has loaded. Decoding one again for each face group would take seconds.
 std::set<EString> g_loadedPaths;
+/// For each image name of this import, the name of its first image in the shared segment.
+std::map<EString, EString> g_sharedNames;
+/// Of the images in the shared segment, by name. They outlive their import, and so do these.
+std::map<EString, std::uint64_t> g_fingerprints;
 
 bool HasPixels(const EDbImage& image) { return image.GetWidth() > 0 && image.GetHeight() > 0; }
 
@@ -50,6 +55,12 @@ EDbImage ImageOf(const EBitmap& bitmap)
     EDbImage image;
     bitmap.CopyIntoHoopsImage(image);
     return image;
+}
+
+EDbImage LoadImageFile(const EString& path)
+{
+    EBitmap bitmap;
+    return bitmap.LoadFromFile(path) ? ImageOf(bitmap) : EDbImage();
 }
 
 // Of several whose paths differ in case alone, the last one counts.
@@ -63,23 +74,15 @@ EDbImage LoadEmbeddedImage(EString path, const EmbeddedImages& images)
     return {};
 }
 
-bool IsImageShared(const EString& name)
-{
-    if (!SegIsPresent(kSharedTextures))
-        return false;
-    return std::ranges::any_of(FindContents(kSharedTextures, "images"), [&](SceneKey image) {
-        return EString(HC_Show_Image_Name(image)).Trim(L"`") == name;
-    });
-}
-
 // Nothing when there is no such image. An image without pixels stands for one that is shared already.
 std::optional<EDbImage> LoadTextureImage(const EString& path, const EString& imageName,
                                          const EmbeddedImages* embeddedImages, EDocument& document)
 {
-    if (g_loadedPaths.contains(path) && IsImageShared(imageName))
+    const bool isShared = g_sharedNames.contains(imageName);
+    if (isShared && g_loadedPaths.contains(path))
         return EDbImage();
 
-    EDbImage image = ImageOf(EBitmap(path));
+    EDbImage image = LoadImageFile(path);
     if (!HasPixels(image) && embeddedImages)
         image = LoadEmbeddedImage(path, *embeddedImages);
     if (HasPixels(image))
@@ -87,21 +90,45 @@ std::optional<EDbImage> LoadTextureImage(const EString& path, const EString& ima
 
     bool resolvedBefore = false;
     const EString file = FindTextureFile(FileNameOf(path), resolvedBefore, document);
+    if (file.IsEmpty())
+        return std::nullopt;
     // A file that was found before may have been unreadable, or have been stored under its other name.
-    if (resolvedBefore && IsImageShared(imageName))
+    if (isShared && resolvedBefore)
         return EDbImage();
     image = ImageOf(EBitmap(file));
     return HasPixels(image) ? std::optional(std::move(image)) : std::nullopt;
 }
 
-void ShareImage(const EString& name, const EDbImage& image)
+bool IsImageStored(const EString& name)
 {
-    if (IsImageShared(name))
-        return;
+    return std::ranges::any_of(FindContents(".", "images"), [&](SceneKey image) {
+        return EString(HC_Show_Image_Name(image)).Trim(L"`") == name;
+    });
+}
+
+std::uint64_t Fingerprint(const EDbImage& image)
+{
+    const std::span<const std::uint8_t> pixels = image.GetData();
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(pixels.data()), pixels.size()}) +
+           image.GetWidth();
+}
+
+// Gives the name that the image is stored under. Every document of the viewer shares the segment, so a name
+// that another document has taken for another picture gets a suffix.
+EString StoreImage(EString name, const EDbImage& image)
+{
     const SegmentScope shared(kSharedTextures);
-    Graphics().SetVisibility("images=off");
-    Graphics().InsertImage({}, LoadEString("rgba,name='%s'", name).GetAsUTF8(), image.GetWidth(),
-                           image.GetHeight(), image.GetData());
+    const std::uint64_t fingerprint = Fingerprint(image);
+    if (IsImageStored(name) && g_fingerprints[name] != fingerprint)
+        name += "-" + std::to_string(fingerprint);
+
+    if (!IsImageStored(name)) {
+        Graphics().SetVisibility("images=off");
+        Graphics().InsertImage({}, LoadEString("rgba,name='%s'", name).GetAsUTF8(), image.GetWidth(),
+                               image.GetHeight(), image.GetData());
+        g_fingerprints[name] = fingerprint;
+    }
+    return name;
 }
 
 // Gives the full path of the segment that holds the transform.
@@ -127,13 +154,14 @@ bool DefineFaceTexture(const EString& path, const EString& name, TexturePlacemen
     const std::optional<EDbImage> image = LoadTextureImage(path, imageName, embeddedImages, document);
     if (!image)
         return false;
-    ShareImage(imageName, *image);
+    if (!g_sharedNames.contains(imageName))
+        g_sharedNames.emplace(imageName, StoreImage(imageName, *image));
     g_loadedPaths.insert(path);
 
     const EString textureName = "decal_" + baseName;
     const EString definition =
         LoadEString("no decal, parameterization source=uv,no down sample,source='%s', transform='%s'",
-                    imageName, BuildTextureTransform(isModulatedThread, placement));
+                    g_sharedNames.at(imageName), BuildTextureTransform(isModulatedThread, placement));
     EDbUtils::DefineLocalTexture(EDbEnSegment("."), textureName, definition);
     Graphics().SetRenderingOptions("attribute lock=(color=(face=diffuse))");
     Graphics().SetColor(LoadEString("face=(diffuse =%s)", textureName).GetAsUTF8());
@@ -195,4 +223,8 @@ bool ApplyMaterialTexture(const moVisualProperties_c* properties, const Embedded
     return ApplyTextureFile(path, modulate, placement, embeddedImages, document);
 }
 
-void ForgetLoadedTextures() { g_loadedPaths.clear(); }
+void ForgetLoadedTextures()
+{
+    g_loadedPaths.clear();
+    g_sharedNames.clear();
+}

@@ -16,6 +16,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
+using testing::StartsWith;
 
 namespace {
 
@@ -130,6 +131,25 @@ TEST_F(TexturesTest, ImageIsDecodedOnceInEachImport)
 
     EXPECT_THAT(SegmentAt("second").textures, SizeIs(1));
     EXPECT_THAT(SegmentAt("third").textures, IsEmpty());
+}
+
+TEST_F(TexturesTest, LaterDocumentShowsItsOwnImageThoughTheNameIsTaken)
+{
+    const auto import = [&](const char* face, std::uint32_t width) {
+        const ImportStateScope state;
+        embedded = {{L"x:\\logo.bmp", ImageFile(width)}, {L"y:\\logo.bmp", ImageFile(9)}};
+        Apply(face, FromFile("x:\\logo.bmp"));
+        Apply(face, FromFile("y:\\logo.bmp"));
+        return SegmentAt(face).textures.at("decal_logo");
+    };
+
+    EXPECT_THAT(import("first", 1), HasSubstr("source='logo'"));
+    const std::string second = import("second", 2);
+    EXPECT_THAT(import("firstAgain", 1), HasSubstr("source='logo'"));
+    import("secondAgain", 2);
+
+    ASSERT_THAT(SharedImages(), ElementsAre(Pair("logo", 1), Pair(StartsWith("logo-"), 2)));
+    EXPECT_THAT(second, HasSubstr("source='" + SharedImages()[1].first + "'"));
 }
 
 TEST_F(TexturesTest, FileFromTheDataFolderIsLoadedOnce)
