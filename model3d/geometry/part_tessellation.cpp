@@ -55,19 +55,20 @@ void SetGeneratedCoordinates(const FaceShell& shell, const FaceMesh& mesh,
     Graphics().EndGeometryEdit();
 }
 
-void BuildFaceSegment(const PartContext& context, const uoTempFaceTessData_c& face,
-                      const moVisualProperties_c* bodyProperties, bool keepCorners, FaceGroups& groups)
+void BuildFaceSegment(const PartContext& context, const uoTempBodyTessData_c& body,
+                      const uoTempFaceTessData_c& face, FaceGroups& groups)
 {
     const moVisualProperties_c* own = face.getFaceVizProp(context.displayState);
-    const moVisualProperties_c* properties = own ? own : bodyProperties;
+    const moVisualProperties_c* properties = own ? own : body.getBodyVizProp(context.displayState);
     const SegmentScope segment(FaceGroupSegment(context, properties, groups));
 
-    const std::optional<FaceShell> shell = BuildFaceShell(face.mesh, face.faceId, keepCorners);
+    const std::optional<FaceShell> shell = BuildFaceShell(face.mesh, face.faceId, body.keepCorners);
     if (!shell)
         return;
     if (VantixOptions::GetOptions().textureMode == TextureMode::On)
         SetGeneratedCoordinates(*shell, face.mesh, properties);
     context.processedItems.faceShells[face.faceId] = shell->key;
+    context.processedItems.bodyShells[{&body, context.displayState, face.faceId}] = shell->key;
 }
 
 bool IsTwoSided(const uoTempBodyTessData_c& body, const moVisualProperties_c* partProperties,
@@ -88,11 +89,10 @@ void FillBodySegment(const PartContext& context, const EString& path, const uoTe
     ApplyFaceMaterial(context.document, segment.Key(), partProperties, /*asDefault=*/false,
                       context.embeddedImages);
 
-    const moVisualProperties_c* bodyProperties = body.getBodyVizProp(context.displayState);
     FaceGroups groups;
     for (const auto& face : body.faces) {
         if (face)
-            BuildFaceSegment(context, *face, bodyProperties, body.keepCorners, groups);
+            BuildFaceSegment(context, body, *face, groups);
     }
     if (IsTwoSided(body, partProperties, context.displayState))
         DisableBackplaneCulling();

@@ -68,10 +68,32 @@ EString DecalPathPrefix(SceneKey segment)
     return configuration < 0 ? path : path.Mid(path.Left(configuration).ReverseFind("/") + 1);
 }
 
+// Every part has been built by now, and one that came later may have taken the face's id.
+void PreferOwnShell(const ComponentRecord& record, std::uint32_t faceId, ProcessedItems& processedItems)
+{
+    for (const auto& body : record.partTessellation->bodies) {
+        if (const auto own = processedItems.bodyShells.find({body.get(), record.displayState, faceId});
+            own != processedItems.bodyShells.end())
+            processedItems.faceShells[faceId] = own->second;
+    }
+}
+
+void AimDecalsAtOwnFaces(const ComponentRecord& record, ProcessedItems& processedItems)
+{
+    for (const auto& decal : record.decals) {
+        if (!decal)
+            continue;
+        for (const DecalFaceRecord& face : decal->faces)
+            PreferOwnShell(record, face.faceId, processedItems);
+    }
+}
+
 void HandOverDecals(const AssemblyContext& context, const ComponentRecord& record, SceneKey segment)
 {
     if (record.decals.empty() || !context.processedItems.processedComponents.insert(&record).second)
         return;
+    if (record.partTessellation)
+        AimDecalsAtOwnFaces(record, context.processedItems);
     if (EI_KT_DecalMgr_Doc* decalManager = EI_KT_DecalMgr_Doc::Get(context.document))
         BuildDecals(decalManager->GetDecalSet(), record.decals, context.processedItems,
                     DecalPathPrefix(segment));

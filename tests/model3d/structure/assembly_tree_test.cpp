@@ -1,6 +1,7 @@
 #include "model3d/structure/assembly_tree.h"
 
 #include "addin/core/segments.h"
+#include "model3d/geometry/part_tessellation.h"
 #include "platform/classlib/exceptions.h"
 #include "tests/model3d/structure/structure_test.h"
 
@@ -15,7 +16,7 @@ protected:
     void Build(uoTempAssemblySHDDataArray_c components, const std::vector<CString>& hidden = {})
     {
         model.components = std::move(components);
-        BuildAssemblyTree(document, model, hidden, m_processed);
+        BuildAssemblyTree(document, model, hidden, processed);
     }
 
     bool IsOff(const char* path)
@@ -23,8 +24,7 @@ protected:
         return Texts(path, Attribute::Visibility) == std::vector<std::string>{"off"};
     }
 
-private:
-    ProcessedItems m_processed;
+    ProcessedItems processed;
 };
 
 } // namespace
@@ -113,6 +113,28 @@ TEST_F(AssemblyTreeTest, DecalsAreHandedOverOnceWithThePathFromTheConfiguration)
     const auto& decals = document.decalManager->GetDecalSet().decals;
     ASSERT_EQ(decals.size(), 1U);
     EXPECT_EQ(decals[0].faces.at(0).pathPrefix, "config0/includes/assempart0");
+}
+
+TEST_F(AssemblyTreeTest, DecalGoesOntoTheComponentsOwnFaceThoughOthersHaveItsId)
+{
+    const auto plate = Part({Body({SquareFace(7)})});
+    const uoTempAssemblySHDDataArray_c components = {Component(L"Plate-1@Top", plate),
+                                                     Component(L"Plate-2@Top", plate),
+                                                     Component(L"Pin-1@Top", Part({Body({SquareFace(7)})}))};
+    components[1]->displayState = 4;
+    for (const auto& component : components) {
+        component->decals = {DecalOn(7)};
+        TessellatePart(document, component->partTessellation.get(), component->displayState, processed,
+                       nullptr);
+    }
+
+    Build(components);
+
+    std::vector<std::string> faces;
+    for (const EKT_Data_Decal& decal : document.decalManager->GetDecalSet().decals)
+        faces.push_back(decal.faces.at(0).segmentPath.GetAsUTF8());
+    EXPECT_THAT(faces, ElementsAre("shared/body1/sub0/decal_7", "shared/body1ds4/sub0/decal_7",
+                                   "shared/body2/sub0/decal_7"));
 }
 
 TEST_F(AssemblyTreeTest, DrawingViewHasLayersAndHiddenComponentsButNoNames)
