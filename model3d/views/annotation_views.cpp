@@ -40,8 +40,8 @@ void BuildAnnotationViews(CDispListsDoc& doc)
     if (!AreViewsWanted(doc.annotationViews))
         return;
     const SegmentScope collection("annotviews");
-    for (int index = 0; const ViewRecord& view : doc.annotationViews)
-        BuildAnnotationView(view, index++);
+    for (int index = 0; index < std::ssize(doc.annotationViews); ++index)
+        BuildAnnotationView(doc.annotationViews[index], index);
     doc.annotVisibilityByConfig[doc.activeConfigName] = VisibilityText(doc.annotationViews).GetAsWide();
     SetShowBits(doc.showBits);
 }

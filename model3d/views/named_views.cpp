@@ -48,6 +48,6 @@ void BuildNamedViews(CDispListsDoc& doc)
     if (!AreViewsWanted(doc.namedViews))
         return;
     const SegmentScope collection("namedviews");
-    for (int index = 0; ViewRecord & view : doc.namedViews)
-        BuildNamedView(view, index++);
+    for (int index = 0; index < std::ssize(doc.namedViews); ++index)
+        BuildNamedView(doc.namedViews[index], index);
 }

@@ -42,19 +42,27 @@ void SetNameAndConfiguration(const EString& fullName, const EString& activeConfi
     SegSetOption("config", config);
 }
 
-void SetThumbnail(const ViewRecord& view)
+// The viewer believes the header, and reads as many pixels from each row as it says.
+std::span<const std::uint8_t> CheckedThumbnailRows(const ViewRecord& view)
 {
     const std::int64_t size = std::int64_t{view.thumbRowBytes} * view.thumbHeight;
-    if (view.thumbRowBytes < 0 || view.thumbHeight < 0 || size > std::ssize(view.thumbPixels))
+    const std::int64_t pixelBytes = (std::int64_t{view.thumbWidth} * view.thumbBitsPerPixel + 7) / 8;
+    if (view.thumbWidth < 0 || view.thumbHeight < 0 || view.thumbRowBytes < 0 ||
+        (view.thumbHeight > 0 && pixelBytes > view.thumbRowBytes) || size > std::ssize(view.thumbPixels))
         throw CInvalidArgException("a thumbnail whose size does not fit its bytes");
+    return std::span(view.thumbPixels).first(size);
+}
 
+void SetThumbnail(const ViewRecord& view)
+{
+    const std::span<const std::uint8_t> rows = CheckedThumbnailRows(view);
     const ThumbnailHeader header{.width = view.thumbWidth,
                                  .height = view.thumbHeight,
                                  .rowBytes = view.thumbRowBytes,
                                  .planes = view.thumbPlanes,
                                  .bitsPerPixel = view.thumbBitsPerPixel};
     HC_Set_User_Data(kThumbnailHeaderIndex, std::bit_cast<std::array<std::uint8_t, 32>>(header));
-    HC_Set_User_Data(kThumbnailPixelsIndex, std::span(view.thumbPixels).first(size));
+    HC_Set_User_Data(kThumbnailPixelsIndex, rows);
 }
 
 void Build3DNamedView(ViewRecord& view, int index, const EString& activeConfigName)
@@ -76,6 +84,6 @@ void Build3DNamedViews(CDispListsDoc& doc)
     if (!AreViewsWanted(doc.namedViews3D))
         return;
     const SegmentScope collection("3dnamedviews");
-    for (int index = 0; ViewRecord & view : doc.namedViews3D)
-        Build3DNamedView(view, index++, doc.activeConfigName);
+    for (int index = 0; index < std::ssize(doc.namedViews3D); ++index)
+        Build3DNamedView(doc.namedViews3D[index], index, doc.activeConfigName);
 }

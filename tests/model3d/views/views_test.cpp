@@ -197,3 +197,20 @@ TEST_F(ViewsTest, CountsBeyondTheirArraysEndTheImport)
         EXPECT_THROW(Build3DNamedViews(doc), CInvalidArgException) << rowBytes << " by " << height;
     }
 }
+
+TEST_F(ViewsTest, ThumbnailWiderThanItsRowsEndsTheImport)
+{
+    const auto build = [&](int width, std::uint16_t bitsPerPixel) {
+        doc.namedViews3D = {{.thumbWidth = width,
+                             .thumbHeight = 1,
+                             .thumbRowBytes = 4,
+                             .thumbBitsPerPixel = bitsPerPixel,
+                             .thumbPixels = CByteArray(4)}};
+        Build3DNamedViews(doc);
+    };
+
+    EXPECT_NO_THROW(build(32, 1));
+    EXPECT_THROW(build(33, 1), CInvalidArgException);
+    EXPECT_THROW(build(0x8000000, 32), CInvalidArgException);
+    EXPECT_THROW(build(-1, 32), CInvalidArgException);
+}
