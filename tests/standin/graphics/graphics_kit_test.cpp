@@ -48,6 +48,17 @@ TEST_F(GraphicsKitTest, MovingKeepsKeysAndDeletingKillsThem)
     EXPECT_NE(Make("d/b/c"), inner);
 }
 
+TEST_F(GraphicsKitTest, MovedShellKeepsItsKeyAndGoesWithItsNewOwner)
+{
+    const SceneKey shell = kit.InsertShell(kTriangle, std::vector{3, 0, 1, 2});
+    kit.MoveByKey(shell, "owner");
+    const auto [pointCount, faceListLength] = kit.ShowShellSize(shell);
+    EXPECT_EQ(std::pair(pointCount, faceListLength), std::pair(3, 4));
+
+    kit.DeleteSegment("owner");
+    EXPECT_THROW(kit.ShowShellSize(shell), GraphicsError);
+}
+
 TEST_F(GraphicsKitTest, MisuseRaises)
 {
     EXPECT_THROW(kit.InsertShell(kTriangle, std::vector{3, 0, 1, 3}), GraphicsError);
