@@ -1,6 +1,7 @@
 #include "addin/import/document_scene.h"
 
 #include "addin/core/graphics.h"
+#include "addin/core/option_text.h"
 #include "addin/core/segments.h"
 #include "addin/core/transforms.h"
 #include "addin/import/configurations.h"
@@ -105,7 +106,7 @@ void SetBranchVisibility(CDispListsDoc& doc, std::size_t branch, const CString& 
         doc.annotVisibilityByConfig.size() == 1 && doc.configNamesByIndex.size() >= 2;
     const EString annotations =
         doc.annotVisibilityByConfig[oneTextServesAll ? doc.activeConfigName : configuration];
-    Graphics().SetUserOptions(annotations.GetAsUTF8());
+    SetOptionText(annotations);
 
     if (configuration != doc.activeConfigName) {
         Graphics().SetVisibility("off");
@@ -261,6 +262,6 @@ void SetInitialCamera(HoopsView& view, const mgXform_c& modelXform, const mgBBox
 
 void SetDocumentUnits(const CDispListsDoc& doc)
 {
-    Graphics().SetUserOptions(LoadEString("length = %d", doc.lengthUnit).GetAsUTF8());
-    Graphics().SetUserOptions(LoadEString("angle = %d", doc.angleUnit).GetAsUTF8());
+    SetOptionText(LoadEString("length = %d", doc.lengthUnit));
+    SetOptionText(LoadEString("angle = %d", doc.angleUnit));
 }

@@ -1,6 +1,7 @@
 #include "drawing2d/items/annotation_options.h"
 
 #include "addin/core/graphics.h"
+#include "addin/core/option_text.h"
 #include "addin/core/segments.h"
 #include "platform/foundation/format.h"
 
@@ -47,8 +48,6 @@ bool IsUnattached(const AnnotationEntityRecord& entity)
 {
     return std::ranges::find(entity.faceIds, kNoFace) != entity.faceIds.end();
 }
-
-void SetOptionText(const EString& text) { Graphics().SetUserOptions(text.GetAsUTF8()); }
 
 void SetEntityOptions(const std::vector<AnnotationEntityRecord>& entities)
 {

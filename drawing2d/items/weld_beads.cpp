@@ -88,6 +88,15 @@ void DrawPipeSpline(const uoDisplayPipeSpline_c& bead)
     DrawTube(rings, bead.centreline, colors);
 }
 
+// The segment is named after the id, so that alone finds a weld again. The name of its last piece stands.
+SceneKey FindOrCreateWeldSegment(const EString& displayName, const EString& id)
+{
+    const SegmentScope weld("weld-" + id);
+    Graphics().SetUnicodeOptions("displayname=" + displayName);
+    Graphics().SetUnicodeOptions("ids=" + id);
+    return weld.Key();
+}
+
 } // namespace
 
 void DrawWeldBead(const uoDisplayPipeSpline_c& bead)
@@ -100,10 +109,7 @@ void DrawWeldBead(const uoDisplayPipeSpline_c& bead)
     Graphics().SetRenderingOptions("face displacement = 3");
     Graphics().SetVisibility(kWeldVisibility);
 
-    // The id alone finds a weld again, and the name of its last piece stands.
-    const SegmentScope weld(LoadEString("weld-%d", bead.weldId));
-    Graphics().SetUnicodeOptions(LoadEString("displayname=%s", bead.getDisplayName()));
-    Graphics().SetUnicodeOptions(LoadEString("ids=%d", bead.weldId));
+    const SegmentScope weld(FindOrCreateWeldSegment(bead.getDisplayName(), LoadEString("%d", bead.weldId)));
     Graphics().SetVisibility(kWeldVisibility);
     if (hasModel)
         DrawPipeSpline(bead);

@@ -31,11 +31,7 @@ double VectorLength(const mgVector_c& vector)
     return std::sqrt(vector.x * vector.x + vector.y * vector.y + vector.z * vector.z);
 }
 
-mgVector_c NormalizeVector(const mgVector_c& vector)
-{
-    const double length = VectorLength(vector);
-    return length > 0 ? mgVector_c{vector.x / length, vector.y / length, vector.z / length} : mgVector_c{};
-}
+mgVector_c NormalizeVector(const mgVector_c& vector) { return mg_Normalise(vector); }
 
 bool PointsEqual(const mgPoint_c& a, const mgPoint_c& b, double tolerance)
 {

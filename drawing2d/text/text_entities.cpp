@@ -1,6 +1,6 @@
 #include "drawing2d/text/text_entities.h"
 
-#include "addin/core/graphics.h"
+#include "addin/core/option_text.h"
 #include "addin/core/scope_exit.h"
 #include "drawing2d/text/notes_area.h"
 #include "drawing2d/text/text_runs.h"
@@ -39,9 +39,9 @@ bool StandsBetweenAsterisks(const CString& text)
 
 void SetOffsetOptions(const mgVector_c& offset)
 {
-    Graphics().SetUserOptions(LoadEString("xOff=%lf", offset.x).GetAsUTF8());
-    Graphics().SetUserOptions(LoadEString("yOff=%lf", offset.y).GetAsUTF8());
-    Graphics().SetUserOptions(LoadEString("zOff=%lf", offset.z).GetAsUTF8());
+    SetOptionText(LoadEString("xOff=%lf", offset.x));
+    SetOptionText(LoadEString("yOff=%lf", offset.y));
+    SetOptionText(LoadEString("zOff=%lf", offset.z));
 }
 
 // The text of a notes area is placed in 3D like any other, but its font is a 2D one.

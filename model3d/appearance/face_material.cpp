@@ -1,6 +1,7 @@
 #include "model3d/appearance/face_material.h"
 
 #include "addin/core/graphics.h"
+#include "addin/core/option_text.h"
 #include "model3d/appearance/material_records.h"
 #include "model3d/appearance/textures.h"
 #include "model3d/appearance/viewer_values.h"
@@ -45,7 +46,7 @@ void LockAsDefault(const uoMaterialProperties& material, EColor color)
     const EString options = LoadEString("defaultcolor=%g %g %g,defaulttransmission=%g", red, green, blue,
                                         ScaleMaterialValue(material.transparency));
     Graphics().SetRenderingOptions("attribute lock=color");
-    Graphics().SetUserOptions(options.GetAsUTF8());
+    SetOptionText(options);
 }
 
 } // namespace

@@ -69,10 +69,10 @@ EDbEnMesh PlaceOnSheet(const EDbEnSegment& segment, const moSketchBitmap_c& pict
     const moSketchBitmapData_c& data = picture.iGetData();
     const auto width = static_cast<float>(data.width * data.widthScale);
     const auto height = static_cast<float>(data.height * data.heightScale);
-    const mgPoint_c centre = data.position + mgVector_c{width / 2, height / 2, 0};
+    const mgPoint_c center = data.position + mgVector_c{width / 2, height / 2, 0};
 
     EDbAtTransform(segment).Set(SheetMatrix(picture));
-    return segment.InsertImageAsMesh(ToScenePoint(centre), width, height, image, true);
+    return segment.InsertImageAsMesh(ToScenePoint(center), width, height, image, true);
 }
 
 // The name is the last option of the image's format.

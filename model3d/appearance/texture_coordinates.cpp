@@ -1,5 +1,6 @@
 #include "model3d/appearance/texture_coordinates.h"
 
+#include "drawing2d/primitives/vectors.h"
 #include "platform/classlib/exceptions.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 using std::numbers::inv_pi;
 using std::numbers::pi;
 
-constexpr double kCentreRadius = 1e-8;
+constexpr double kCenterRadius = 1e-8;
 // Closer to the axis than these angles, a point has no direction around it.
 constexpr double kNearAxis = 0.0001;
 constexpr double kNearOppositeAxis = 3.1414926535898;
@@ -32,7 +33,7 @@ mgPoint_c PointAt(std::span<const float> values, std::size_t index = 0)
     return mgPoint_c{} + VectorAt(values, index);
 }
 
-bool IsAtCentre(const mgVector_c& offset) { return std::sqrt(offset % offset) <= kCentreRadius; }
+bool IsAtCenter(const mgVector_c& offset) { return VectorLength(offset) <= kCenterRadius; }
 float AngleBetween(const mgVector_c& a, const mgVector_c& b)
 {
     return static_cast<float>(mg_AngleBetween(a, b));
@@ -56,9 +57,9 @@ float TurnToStart(const mgVector_c& offset, const mgVector_c& axis, const mgVect
 /// A plane that points are projected onto, along its normal.
 class ProjectionFrame {
 public:
-    ProjectionFrame(const mgVector_c& first, const mgVector_c& second, const mgPoint_c& centre)
+    ProjectionFrame(const mgVector_c& first, const mgVector_c& second, const mgPoint_c& center)
         : m_normal(first * second),
-          m_intoFrame(mg_RestoreXform({first, second, m_normal}, centre, 1).inverse())
+          m_intoFrame(mg_RestoreXform({first, second, m_normal}, center, 1).inverse())
     {}
 
     const mgVector_c& Normal() const { return m_normal; }
@@ -75,13 +76,13 @@ private:
 };
 
 // The frames face +X, +Y, +Z, -X, -Y and -Z.
-std::array<ProjectionFrame, 6> BuildBoxProjectionFrames(const mgPoint_c& centre)
+std::array<ProjectionFrame, 6> BuildBoxProjectionFrames(const mgPoint_c& center)
 {
     const mgUnitVector_c x = mgUnitVector_c::xAxis();
     const mgUnitVector_c y = mgUnitVector_c::yAxis();
     const mgUnitVector_c z = mgUnitVector_c::zAxis();
     return {
-        {{y, z, centre}, {-x, z, centre}, {x, y, centre}, {-y, z, centre}, {x, z, centre}, {x, -y, centre}}};
+        {{y, z, center}, {-x, z, center}, {x, y, center}, {-y, z, center}, {x, z, center}, {x, -y, center}}};
 }
 
 // The U direction, and the V direction made perpendicular to it.
@@ -130,10 +131,10 @@ void ProjectOntoPlane(TexCoordGenerator& generator, const uoKTAppearanceProperti
 void ProjectOntoCylinder(TexCoordGenerator& generator, const uoKTAppearanceProperties& mapping)
 {
     const auto [start, axis] = SquareAxes(mapping);
-    const mgPoint_c centre = PointAt(mapping.center);
+    const mgPoint_c center = PointAt(mapping.center);
     ProjectEachPoint(generator, [&](const mgPoint_c& point, std::size_t) -> TexCoord {
-        const mgVector_c offset = point - centre;
-        if (IsAtCentre(offset))
+        const mgVector_c offset = point - center;
+        if (IsAtCenter(offset))
             return {};
         const double turnFromStart = 2 * pi - TurnToStart(offset, axis, start);
         return {static_cast<float>(turnFromStart * mapping.faceWidth * (inv_pi / 2)),
@@ -147,10 +148,10 @@ void ProjectOntoSphere(TexCoordGenerator& generator, const uoKTAppearancePropert
 {
     const mgUnitVector_c start(VectorAt(mapping.uDir));
     const mgUnitVector_c pole(VectorAt(mapping.vDir));
-    const mgPoint_c centre = PointAt(mapping.center);
+    const mgPoint_c center = PointAt(mapping.center);
     ProjectEachPoint(generator, [&](const mgPoint_c& point, std::size_t) -> TexCoord {
-        const mgVector_c offset = point - centre;
-        if (IsAtCentre(offset))
+        const mgVector_c offset = point - center;
+        if (IsAtCenter(offset))
             return {};
         const mgUnitVector_c direction(offset);
         return {static_cast<float>(TurnToStart(direction, pole, start) * mapping.faceWidth * (inv_pi / 2)),

@@ -1,5 +1,6 @@
 #include "model3d/views/annotation_views.h"
 
+#include "addin/core/option_text.h"
 #include "addin/core/segments.h"
 #include "model3d/views/view_segment.h"
 #include "platform/foundation/format.h"
@@ -15,12 +16,12 @@ EString NameOf(const ViewRecord& view)
 void BuildAnnotationView(const ViewRecord& view, int index)
 {
     const SegmentScope segment(LoadEString("anvw_%d", index));
-    SetViewOptions(LoadEString("annot_view_id=%d, visible=%d, current=%d, notesarea=%d", view.annotId,
-                               view.visible, view.current, view.notesArea));
+    SetOptionText(LoadEString("annot_view_id=%d, visible=%d, current=%d, notesarea=%d", view.annotId,
+                              view.visible, view.current, view.notesArea));
     SegSetOption("name", NameOf(view));
 
     const mgUnitVector_c normal = mgUnitVector_c::zAxis() * view.viewXform.inverse();
-    SetViewOptions(LoadEString("normalx=%f, normaly=%f, normalz=%f", normal.x, normal.y, normal.z));
+    SetOptionText(LoadEString("normalx=%f, normaly=%f, normalz=%f", normal.x, normal.y, normal.z));
     BuildViewMatrices(view);
     BuildSectionPlanes(view, SectionDetail::PlaneOnly);
 }

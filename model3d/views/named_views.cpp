@@ -1,5 +1,6 @@
 #include "model3d/views/named_views.h"
 
+#include "addin/core/option_text.h"
 #include "addin/core/segments.h"
 #include "model3d/views/view_segment.h"
 #include "platform/classlib/exceptions.h"
@@ -24,8 +25,8 @@ void BuildSelectiveSection(const ViewRecord& view)
         throw CInvalidArgException("a selective section with fewer components than it counts");
 
     const SegmentScope segment("SelectiveSectionData");
-    SetViewOptions(LoadEString("exclude=%d, part=%d", view.selectiveExclude, view.selectivePart));
-    SetViewOptions(LoadEString("selListSize=%d", view.selectiveCount));
+    SetOptionText(LoadEString("exclude=%d, part=%d", view.selectiveExclude, view.selectivePart));
+    SetOptionText(LoadEString("selListSize=%d", view.selectiveCount));
     for (int position = 0; position < view.selectiveCount; ++position)
         SetListedComponent(position, view.selectiveNames[position]);
 }

@@ -1,5 +1,6 @@
 #include "model3d/views/named_views_3d.h"
 
+#include "addin/core/option_text.h"
 #include "addin/core/segments.h"
 #include "model3d/views/view_segment.h"
 #include "platform/classlib/exceptions.h"
@@ -71,9 +72,9 @@ void Build3DNamedView(ViewRecord& view, int index, const EString& activeConfigNa
     SetNameAndConfiguration(view.name, activeConfigName);
     BuildViewMatrices(view);
     SetThumbnail(view);
-    SetViewOptions(view.extraOptions);
+    SetOptionText(view.extraOptions);
     BuildSectionPlanes(view, SectionDetail::WithCap);
-    SetViewOptions(LoadEString("DisplayMode=%d", view.displayMode));
+    SetOptionText(LoadEString("DisplayMode=%d", view.displayMode));
     SetShowBits(std::exchange(view.showBits, std::nullopt));
 }
 

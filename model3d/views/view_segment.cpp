@@ -1,6 +1,7 @@
 #include "model3d/views/view_segment.h"
 
 #include "addin/core/graphics.h"
+#include "addin/core/option_text.h"
 #include "addin/core/segments.h"
 #include "platform/classlib/exceptions.h"
 #include "platform/foundation/format.h"
@@ -12,18 +13,18 @@ void SetPlaneOptions(const SectionPlaneRecord& plane)
 {
     const mgPoint_c& point = plane.point;
     const mgVector_c& normal = plane.normal;
-    SetViewOptions(LoadEString("Val_a=%lf", normal.x));
-    SetViewOptions(LoadEString("Val_b=%lf", normal.y));
-    SetViewOptions(LoadEString("Val_c=%lf", normal.z));
-    SetViewOptions(LoadEString("Val_d=%lf", point.y * normal.y + point.x * normal.x + point.z * normal.z));
-    SetViewOptions(LoadEString("Val_Dir=%d", plane.direction));
+    SetOptionText(LoadEString("Val_a=%lf", normal.x));
+    SetOptionText(LoadEString("Val_b=%lf", normal.y));
+    SetOptionText(LoadEString("Val_c=%lf", normal.z));
+    SetOptionText(LoadEString("Val_d=%lf", point.y * normal.y + point.x * normal.x + point.z * normal.z));
+    SetOptionText(LoadEString("Val_Dir=%d", plane.direction));
 }
 
 void SetCapOptions(const SectionPlaneRecord& plane)
 {
-    SetViewOptions(LoadEString("sectRegions=%d", plane.regions));
-    SetViewOptions(LoadEString("sectioningCap=%d", int{plane.cap}));
-    SetViewOptions(LoadEString("capcolor=%d", static_cast<int>(plane.capColor)));
+    SetOptionText(LoadEString("sectRegions=%d", plane.regions));
+    SetOptionText(LoadEString("sectioningCap=%d", int{plane.cap}));
+    SetOptionText(LoadEString("capcolor=%d", static_cast<int>(plane.capColor)));
 }
 
 } // namespace
@@ -33,15 +34,13 @@ bool AreViewsWanted(const std::vector<ViewRecord>& views)
     return VantixOptions::GetOptions().mbdEnabled && !views.empty();
 }
 
-void SetViewOptions(const EString& options) { Graphics().SetUserOptions(options.GetAsUTF8()); }
-
 void BuildViewMatrices(const ViewRecord& view)
 {
     Graphics().SetModellingMatrix(view.viewXform.getGLData());
 
     const SegmentScope panAndZoom("pzmatrix");
     Graphics().SetModellingMatrix(view.pzXform.getGLData());
-    SetViewOptions(view.pzOptions);
+    SetOptionText(view.pzOptions);
 }
 
 void BuildSectionPlanes(const ViewRecord& view, SectionDetail detail)
@@ -65,5 +64,5 @@ void SetShowBits(const std::optional<ShowBits>& bits)
     if (!bits)
         return;
     for (const int word : {0, 1})
-        SetViewOptions(LoadEString("ShowBits%d=%d", word, word < std::ssize(*bits) ? (*bits)[word] : 0));
+        SetOptionText(LoadEString("ShowBits%d=%d", word, word < std::ssize(*bits) ? (*bits)[word] : 0));
 }

@@ -1,14 +1,10 @@
 // What the three kinds of saved views have in common. Each function writes into the open view segment.
 #pragma once
 
-#include "platform/foundation/estring.h"
 #include "platform/reader/views.h"
 
 /// Views are model-based-definition data, which is built only when the viewer asks for it.
 bool AreViewsWanted(const std::vector<ViewRecord>& views);
-
-/// Sets user options from a text in the graphics kit's option syntax.
-void SetViewOptions(const EString& options);
 
 /// The view's own matrix, and its pan and zoom in a child segment.
 void BuildViewMatrices(const ViewRecord& view);
