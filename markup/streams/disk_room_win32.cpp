@@ -3,6 +3,7 @@
 #include "addin/core/paths.h"
 #include "addin/core/scope_exit.h"
 #include "platform/foundation/format.h"
+#include "safeguards/real_path.h"
 
 #include <filesystem>
 #include <vector>
@@ -38,7 +39,8 @@ bool HasRoomToGrow(const EString& path, std::uint64_t bytes)
     if (error)
         return true;
 
-    const EString trialPath = LoadEString("%s~%u.tmp", FolderOf(path), std::uint32_t{GetCurrentThreadId()});
+    const EString folder = FolderOf(RealPath(path.GetAsWide()).native());
+    const EString trialPath = LoadEString("%s~%u.tmp", folder, std::uint32_t{GetCurrentThreadId()});
     const HANDLE trial = CreateFileW(trialPath.GetAsWide().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (trial == INVALID_HANDLE_VALUE)

@@ -153,7 +153,7 @@ bool SaveIntoZip(QXDLSTGOpenManger& manager, const EString& path, EDocument& doc
                    zip.Close(); // Before the viewer hears of the save, and perhaps looks at the file.
                    return saved;
                });
-    } catch (const CException&) {
+    } catch (const std::exception&) {
         return false;
     }
 }

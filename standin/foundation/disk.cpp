@@ -1,5 +1,8 @@
 #include "standin/foundation/disk.h"
 
+#include "safeguards/real_path.h"
+#include "standin/foundation/succession.h"
+
 #include <algorithm>
 #include <fstream>
 #include <random>
@@ -43,21 +46,23 @@ std::optional<CByteArray> ReadWholeFile(const EString& path, std::uintmax_t most
     return bytes;
 }
 
+bool WriteWholeFile(const EString& path, std::span<const std::uint8_t> bytes)
+{
+    return WriteNewFile(DiskPath(path), bytes);
+}
+
 bool ReplaceWholeFile(const EString& path, std::span<const std::uint8_t> bytes)
 {
     std::error_code error;
-    const fs::path target = DiskPath(path);
-    const fs::file_status old = fs::status(target, error);
+    const fs::path target = RealPath(DiskPath(path));
+    const fs::file_status old = fs::status(DiskPath(path), error);
     if (fs::exists(old) && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
         return false;
 
     const fs::path fresh =
         fs::path(target).replace_filename("~" + std::to_string(std::random_device()()) + ".tmp");
-    if (WriteNewFile(fresh, bytes)) {
-        fs::rename(fresh, target, error);
-        if (!error)
-            return true;
-    }
+    if (WriteNewFile(fresh, bytes) && Supersede(target, fresh))
+        return true;
     fs::remove(fresh, error);
     return false;
 }

@@ -30,7 +30,7 @@ bool EFileArchive::CloseForWriting()
         WriteBlock(archive, bytes);
     }
     m_entries.clear();
-    return ReplaceWholeFile(m_file.GetPathAndFile(), file.Detach());
+    return WriteWholeFile(m_file.GetPathAndFile(), file.Detach());
 }
 
 bool EFileArchive::OpenForReading()
@@ -51,7 +51,7 @@ bool EFileArchive::OpenForReading()
 
 bool EFileArchive::ReadOneFileToDiskFile(const EString& entry, const EFile& target) const
 {
-    return m_entries.contains(entry) && ReplaceWholeFile(target.GetPathAndFile(), m_entries.at(entry));
+    return m_entries.contains(entry) && WriteWholeFile(target.GetPathAndFile(), m_entries.at(entry));
 }
 
 std::uint64_t EFileArchive::GetUnCompressedSizeOfFile(const EString& entry) const

@@ -45,6 +45,20 @@ class SaveTest(SavingTest):
                 self.assertEqual(scene.at("sheet0/embedded") is not None, is_embedded)
                 self.assert_has_markup(scene, "sheet0", "")
 
+    def test_save_through_a_link_reaches_the_document_and_leaves_it_private(self):
+        for form, flags in FORMS.items():
+            with self.subTest(form=form):
+                file = self.pack(self.description_of("bracket.qrxprt"), f"{form}.qrxprt", *flags)
+                file.chmod(0o600)
+                link = self.folder / f"link to {file.name}"
+                link.symlink_to(file)
+
+                self.save(link, add=markup_in("config0/sheet0"))
+
+                self.assertTrue(link.is_symlink())
+                self.assertIn("Contents/VantixMarkup", streams_of(file))
+                self.assertEqual(file.stat().st_mode & 0o007, 0)
+
     def test_save_that_fails_leaves_the_file_as_it_was(self):
         for form, flags in FORMS.items():
             with self.subTest(form=form):
