@@ -3,6 +3,7 @@
 #include "addin/core/graphics.h"
 #include "addin/core/segments.h"
 #include "markup/streams/compound_streams.h"
+#include "markup/streams/later_version.h"
 #include "markup/streams/layout.h"
 #include "markup/streams/reassignment.h"
 #include "markup/streams/stream_names.h"
@@ -21,17 +22,27 @@ enum class Load { Nothing, Incomplete, Complete };
 // Parses one stream into the model segment, which is open for as long as the parser lives.
 class MarkupParser {
 public:
-    explicit MarkupParser(EDocument& document) : m_model(document.GetHoopsModel()->GetModelSegmentKey())
+    explicit MarkupParser(EDocument& document)
+        : m_document(document), m_model(document.GetHoopsModel()->GetModelSegmentKey())
     {
-        m_toolkit.SetOpcodeHandler(TK_User_Data::kOpcode,
-                                   std::make_unique<MarkupUserDataHandler>(*document.GetHoopsView()));
+        auto handler = std::make_unique<MarkupUserDataHandler>(*document.GetHoopsView());
+        m_handler = handler.get();
+        m_toolkit.SetOpcodeHandler(TK_User_Data::kOpcode, std::move(handler));
     }
 
-    TK_Status operator()(Block block) { return m_toolkit.ParseBuffer(block); }
+    TK_Status operator()(Block block)
+    {
+        const TK_Status status = m_toolkit.ParseBuffer(block);
+        if (m_handler->HasReadLaterVersion())
+            NoteLaterVersion(m_document);
+        return status;
+    }
 
 private:
+    EDocument& m_document;
     SegmentScope m_model;
     HStreamFileToolkit m_toolkit;
+    const MarkupUserDataHandler* m_handler = nullptr; ///< The toolkit owns it.
 };
 
 Load LoadFromCompoundFile(const EString& path, const EString& name, EDocument& document, std::uint32_t& found)

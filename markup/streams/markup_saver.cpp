@@ -2,6 +2,7 @@
 
 #include "addin/import/file_types.h"
 #include "markup/streams/compound_streams.h"
+#include "markup/streams/later_version.h"
 #include "markup/streams/stream_names.h"
 #include "markup/streams/zip_elements.h"
 #include "platform/viewer/document.h"
@@ -10,6 +11,9 @@ bool MarkupSaver::CanSave(const EFile& file) const { return IsCadDocumentFile(fi
 
 bool MarkupSaver::Save(const EFile& file, EDocument& document)
 {
+    if (HasLaterVersion(document))
+        return false;
+
     const EString& path = file.GetPathAndFile();
     const bool saved = StorageFormOf(path) == StorageForm::Zip
                            ? SaveIntoZip(QXDLSTGOpenManger::Get(), path, document)

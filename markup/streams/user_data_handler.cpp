@@ -87,7 +87,7 @@ TK_Status MarkupUserDataHandler::ReadStopByte(BStreamFileToolkit& toolkit)
         return toolkit.Error();
 
     m_stage = Finished;
-    return m_version > kVersion ? TK_Status::Error : TK_Status::Normal;
+    return HasReadLaterVersion() ? TK_Status::Error : TK_Status::Normal;
 }
 
 TK_Status MarkupUserDataHandler::Write(BStreamFileToolkit& toolkit)

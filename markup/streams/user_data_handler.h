@@ -16,6 +16,8 @@ public:
     TK_Status Execute(BStreamFileToolkit& /*toolkit*/) override { return TK_Status::Normal; }
     TK_Status Interpret(BStreamFileToolkit& /*toolkit*/) override { return TK_Status::Normal; }
 
+    bool HasReadLaterVersion() const { return m_version > kVersion; }
+
 private:
     static constexpr std::int32_t kTag = 241;
     static constexpr std::int32_t kVersion = 2;

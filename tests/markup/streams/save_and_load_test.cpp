@@ -129,6 +129,24 @@ TEST_P(SaveAndLoadTest, MarkupThatCannotBeGeneratedFailsTheSave)
     EXPECT_TRUE(Exists(tooDeep));
 }
 
+TEST_P(SaveAndLoadTest, DamagedStreamIsReplacedButOneOfALaterVersionIsKept)
+{
+    AddSomeOfEach();
+    CByteArray stream = MarkupStream();
+    stream.pop_back();
+    MakeFile(GetParam(), {{"VantixMarkup", stream}});
+    Reopen();
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored("VantixMarkup"), MarkupStream());
+
+    constexpr std::size_t kVersionInRecord = 9;
+    std::ranges::find(stream, '[')[kVersionInRecord] = 3;
+    MakeFile(GetParam(), {{"VantixMarkup", stream}});
+    Reopen();
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Stored("VantixMarkup"), stream);
+}
+
 TEST_P(SaveAndLoadTest, StampsAreLoadedEvenWhenTheViewWantsNoMarkup)
 {
     AddSomeOfEach();
