@@ -2,6 +2,7 @@
 #include "addin/core/segments.h"
 #include "markup/ole/item_mesh.h"
 #include "tests/markup/ole/fixture.h"
+#include "tests/support/process_census_win32.h"
 
 #include <algorithm>
 
@@ -26,16 +27,6 @@ CByteArray Pixel(const standin::ImageDetails& image, int x, int y)
     const std::size_t size = image.pixels.size() / image.width / image.height;
     const auto pixel = std::span(image.pixels).subspan((y * image.width + x) * size, size);
     return {pixel.begin(), pixel.end()};
-}
-
-// Every slot of the handle table that names a live object.
-int CountGdiObjects()
-{
-    constexpr std::uintptr_t kSlots = 0x10000;
-    int count = 0;
-    for (std::uintptr_t slot = 1; slot < kSlots; ++slot)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
-    return count;
 }
 
 } // namespace
