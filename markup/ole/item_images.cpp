@@ -1,10 +1,10 @@
 #include "markup/ole/item_images.h"
 
-#include "addin/core/graphics.h"
 #include "addin/core/host_context.h"
 #include "addin/core/segments.h"
 #include "markup/ole/item_container.h"
 #include "markup/ole/item_mesh.h"
+#include "markup/subsegments.h"
 #include "platform/foundation/format.h"
 #include "platform/reader/document.h"
 #include "platform/viewer/document.h"
@@ -57,24 +57,21 @@ void BuildSheetItems(HoopsModel& model, const OleItemList& items, const CUIntArr
     }
 }
 
-std::vector<int> FindItemSegmentNumbers()
+std::vector<int> FindItemSegmentNumbers(SceneKey holder)
 {
     std::vector<int> numbers;
-    for (const SceneKey key : FindContents(".", "segments")) {
-        const EString name = Graphics().ParseString(Graphics().ShowSegment(key), "/", -1);
-        if (name.Left(kOle.size()).CompareNoCase(kOle) == 0)
-            numbers.push_back(name.Mid(kOle.size()).GetAsInt());
-    }
+    for (const NamedSegment& segment : SubsegmentsStartingWith(kOle, holder))
+        numbers.push_back(segment.name.Mid(kOle.size()).GetAsInt());
     return numbers;
 }
 
-// From the ascending positions of the items that belong in the open segment to their segments' numbers.
+// From the ascending positions of the items that belong in the holder to their segments' numbers.
 //
 // A segment is numbered by its item's position, and an item that was out of sight at first has none: going
 // by order would put it in its neighbour's place. Order decides only in a scene that is numbered otherwise.
-std::map<int, int> MatchItemSegments(const std::vector<int>& positions)
+std::map<int, int> MatchItemSegments(SceneKey holder, const std::vector<int>& positions)
 {
-    const std::vector<int> numbers = FindItemSegmentNumbers();
+    const std::vector<int> numbers = FindItemSegmentNumbers(holder);
     const bool numberedByPosition = std::ranges::all_of(
         numbers, [&](int number) { return std::ranges::binary_search(positions, number); });
 
@@ -98,7 +95,7 @@ void RefillItemSegments(HoopsModel& model, SceneKey owner, const OleItemList& it
             positions.push_back(i);
     }
     const SegmentScope segment(kOle);
-    for (const auto& [position, number] : MatchItemSegments(positions)) {
+    for (const auto& [position, number] : MatchItemSegments(segment.Key(), positions)) {
         if (isDue(position))
             DrawOleItem(model, items[position], number, scale);
     }

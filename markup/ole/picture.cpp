@@ -30,24 +30,37 @@ bool RecoverAlpha(Renderings& renderings)
     return transparent;
 }
 
-} // namespace
-
-OlePicture MakeOlePicture(Renderings renderings)
+// The alphas are null for an opaque picture.
+OlePicture BuildBitmap(const DibPixels& colors, const DibPixels* alphas)
 {
-    const bool transparent = RecoverAlpha(renderings);
-    const DibPixels& colors = renderings.onWhite;
-    const DibPixels& alphas = renderings.onBlack;
+    constexpr int kWidthStep = 4;
+    OlePicture picture{(colors.width + kWidthStep - 1) / kWidthStep * kWidthStep, colors.height,
+                       alphas != nullptr};
+    const std::size_t bytesPerPixel = DibPixels::kBytesPerPixel + (alphas ? 1 : 0);
+    picture.pixels.resize(bytesPerPixel * picture.width * picture.height);
 
-    OlePicture picture{(colors.width + 3) / 4 * 4, colors.height, transparent};
-    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height * (transparent ? 4 : 3));
     auto next = picture.pixels.begin();
     for (int y = 0; y < picture.height; ++y) {
         for (int column = 0; column < picture.width; ++column) {
             const int x = std::min(column, colors.width - 1);
             next = std::reverse_copy(colors.At(x, y), colors.At(x, y) + DibPixels::kBytesPerPixel, next);
-            if (transparent)
-                *next++ = alphas.At(x, y)[Blue];
+            if (alphas)
+                *next++ = alphas->At(x, y)[Blue];
         }
     }
     return picture;
+}
+
+OlePicture BuildRgbaBitmap(const Renderings& recovered)
+{
+    return BuildBitmap(recovered.onWhite, &recovered.onBlack);
+}
+OlePicture BuildRgbBitmap(const Renderings& opaque) { return BuildBitmap(opaque.onWhite, nullptr); }
+
+} // namespace
+
+OlePicture MakeOlePicture(Renderings renderings)
+{
+    const bool transparent = RecoverAlpha(renderings);
+    return transparent ? BuildRgbaBitmap(renderings) : BuildRgbBitmap(renderings);
 }

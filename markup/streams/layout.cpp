@@ -1,37 +1,7 @@
 #include "markup/streams/layout.h"
 
-#include "addin/core/graphics.h"
 #include "addin/core/segments.h"
 #include "platform/utilities/scene_utilities.h"
-
-namespace {
-
-constexpr int kLastField = -1;
-
-EString NameOf(SceneKey segment)
-{
-    return Graphics().ParseString(Graphics().ShowSegment(segment), "/", kLastField);
-}
-
-} // namespace
-
-std::vector<NamedSegment> Subsegments(SceneKey owner, const char* path)
-{
-    const SegmentScope scope(owner);
-    std::vector<NamedSegment> found;
-    if (HoopsUtils::SegmentExists(path)) {
-        for (const SceneKey key : FindContents(path, "subsegment"))
-            found.push_back({key, NameOf(key)});
-    }
-    return found;
-}
-
-std::vector<NamedSegment> SubsegmentsWith(const EString& word, SceneKey owner, const char* path)
-{
-    std::vector<NamedSegment> found = Subsegments(owner, path);
-    std::erase_if(found, [&](const NamedSegment& segment) { return segment.name.FindNoCase(word) < 0; });
-    return found;
-}
 
 std::vector<MarkupSheet> FindMarkupSheets(SceneKey model)
 {

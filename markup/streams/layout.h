@@ -7,25 +7,12 @@
 // A drawing's sheets lie directly below the model segment.
 #pragma once
 
-#include "platform/foundation/estring.h"
-#include "platform/graphics/types.h"
-
-#include <vector>
+#include "markup/subsegments.h"
 
 constexpr const char* kReviewsSegment = "Reviews";
 constexpr const char* kCommentsSegment = "SheetReviews";
 constexpr const char* kConfigurationNameOption = "config name";
 constexpr const char* kCommentConfigurationOption = "commentConfigName";
-
-struct NamedSegment {
-    SceneKey key;
-    EString name;
-};
-
-/// The subsegments of a segment, which is given by its path from the owner and need not exist.
-std::vector<NamedSegment> Subsegments(SceneKey owner, const char* path = ".");
-/// Those of them whose names contain the word, in any case.
-std::vector<NamedSegment> SubsegmentsWith(const EString& word, SceneKey owner, const char* path = ".");
 
 struct MarkupSheet {
     SceneKey key;

@@ -34,14 +34,6 @@ struct Reassignment {
     std::vector<MisplacedSegment> misplaced;
 };
 
-std::vector<NamedSegment> SubsegmentsStartingWith(const EString& prefix, SceneKey owner,
-                                                  const char* path = ".")
-{
-    std::vector<NamedSegment> found = Subsegments(owner, path);
-    std::erase_if(found, [&](const NamedSegment& segment) { return segment.name.FindNoCase(prefix) != 0; });
-    return found;
-}
-
 void GatherMisplacedOfKind(const MarkupKind& kind, SceneKey configuration, const EString& configurationName,
                            std::vector<MisplacedSegment>& misplaced)
 {

@@ -39,14 +39,24 @@ void NoteConfiguration(SceneKey comment, const EString& configurationName)
     HoopsUtils::SetUserOptionText(kCommentConfigurationOption, configurationName);
 }
 
-void GatherComments(const MarkupSheet& sheet, const std::set<int>& reviewNumbers, ScratchSegment& scratch)
+struct CommentRecord {
+    SceneKey key;
+    EString place; ///< From the model segment.
+};
+
+// Every comment learns its configuration, also one that is not returned for want of its review.
+std::vector<CommentRecord> CollectComments(SceneKey model, const std::set<int>& reviewNumbers)
 {
-    const EString place = sheet.path + "/" + kCommentsSegment;
-    for (const NamedSegment& comment : SubsegmentsWith(kCommentPrefix, sheet.key, kCommentsSegment)) {
-        NoteConfiguration(comment.key, sheet.configurationName);
-        if (BelongsToOneOf(reviewNumbers, comment.name))
-            scratch.Borrow(comment.key, place);
+    std::vector<CommentRecord> records;
+    for (const MarkupSheet& sheet : FindMarkupSheets(model)) {
+        const EString place = sheet.path + "/" + kCommentsSegment;
+        for (const NamedSegment& comment : SubsegmentsWith(kCommentPrefix, sheet.key, kCommentsSegment)) {
+            NoteConfiguration(comment.key, sheet.configurationName);
+            if (BelongsToOneOf(reviewNumbers, comment.name))
+                records.push_back({comment.key, place});
+        }
     }
+    return records;
 }
 
 } // namespace
@@ -80,8 +90,8 @@ void ReviewsGatherer::Gather()
         reviewNumbers.insert(NumberOfReview(review.name));
         m_scratch.Borrow(review.key, kReviewsSegment);
     }
-    for (const MarkupSheet& sheet : FindMarkupSheets(model.GetModelSegmentKey()))
-        GatherComments(sheet, reviewNumbers, m_scratch);
+    for (const CommentRecord& comment : CollectComments(model.GetModelSegmentKey(), reviewNumbers))
+        m_scratch.Borrow(comment.key, comment.place);
 }
 
 bool ReviewsGatherer::WriteToStream(const BlockSink& stream) const

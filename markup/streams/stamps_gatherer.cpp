@@ -10,6 +10,22 @@ namespace {
 
 constexpr const char* kScratchStamps = "/include library/scratchstamps";
 
+/// The segment that holds all the stamps of a sheet.
+struct StampsRecord {
+    SceneKey key;
+    EString place; ///< From the model segment.
+};
+
+std::vector<StampsRecord> CollectStamps(SceneKey model)
+{
+    std::vector<StampsRecord> records;
+    for (const MarkupSheet& sheet : FindMarkupSheets(model)) {
+        for (const NamedSegment& stamps : SubsegmentsWith("stamps", sheet.key))
+            records.push_back({stamps.key, sheet.path});
+    }
+    return records;
+}
+
 } // namespace
 
 void DispatcherProxy::Fire(HostEvent* event)
@@ -40,10 +56,8 @@ StampsGatherer::~StampsGatherer()
 void StampsGatherer::Gather()
 {
     m_scratch.Create();
-    for (const MarkupSheet& sheet : FindMarkupSheets(m_view.GetHoopsModel()->GetModelSegmentKey())) {
-        for (const NamedSegment& stamps : SubsegmentsWith("stamps", sheet.key))
-            m_scratch.Borrow(stamps.key, sheet.path);
-    }
+    for (const StampsRecord& stamps : CollectStamps(m_view.GetHoopsModel()->GetModelSegmentKey()))
+        m_scratch.Borrow(stamps.key, stamps.place);
 }
 
 bool StampsGatherer::WriteToStream(const BlockSink& stream) const
