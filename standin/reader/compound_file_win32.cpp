@@ -1,6 +1,7 @@
 #include "standin/reader/compound_file.h"
 
 #include "platform/classlib/com_ptr_win32.h"
+#include "platform/foundation/temp_file.h"
 #include "safeguards/compound_file_check.h"
 #include "standin/foundation/disk.h"
 
@@ -137,12 +138,9 @@ std::unique_ptr<Container> OpenCompoundContainer(const EString& path)
 // On disk: a compound file that grows in memory can take stray bytes of the heap into its unused parts.
 std::optional<CByteArray> MakeCompoundFile(const Streams& streams)
 {
-    wchar_t folder[MAX_PATH + 1];
-    wchar_t path[MAX_PATH];
-    if (GetTempPathW(std::size(folder), folder) == 0 || GetTempFileNameW(folder, L"qrx", 0, path) == 0)
-        return std::nullopt;
-    const std::unique_ptr<const wchar_t, decltype(&DeleteFileW)> removeAfterwards(path, DeleteFileW);
-    return WriteCompoundFile(path, streams) ? ReadWholeFile(path) : std::nullopt;
+    const ETempFile temporary("tmp");
+    const EString& path = temporary.GetPathAndFile();
+    return WriteCompoundFile(path.GetAsWide().c_str(), streams) ? ReadWholeFile(path) : std::nullopt;
 }
 
 } // namespace standin
