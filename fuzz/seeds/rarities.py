@@ -11,7 +11,7 @@ ITEMS = [{"type": kind, "payload": payload} for kind, payload in [
     (1, {"point": X, "style": 0}),
     (3, {"start": X, "end": Y, "majorDirection": X, "minorDirection": Y, "majorLength": 1.0, "minorLength": 0.5}),
     (8, {"text": "a\r\nb", "anchor": X, "placement": XFORM, "scale": 1.0}),
-    (13, {"focus": Y, "vertex": [0.0] * 3, "start": [-2.0, 1.0, 0.0], "end": [2.0, 1.0, 0.0], "normal": Z}),
+    (13, {"focus": [0.0, 0.001, 0.0], "start": [-0.002, 0.001, 0.0], "end": [0.002, 0.001, 0.0], "normal": Z}),
     (14, {"faceName": "Arial", "height": -1.0, "pixelSize": 12}),
     (15, {"text": "a <GTOL-FLAT> b", "anchorKind": 2}),
     (32, {"position": X}), (116, {"position": X}),

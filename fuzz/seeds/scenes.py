@@ -69,7 +69,7 @@ class Excerpt:
             items = self.stretch(values, 14)
             items.insert(self.random.randrange(len(items)), self.random.choice(rarities.ITEMS))
             return items
-        return self.stretch(values, {"components": 4, "layers": 6, "styles": 6}.get(name, 2))
+        return self.stretch(values, {"components": 4, "layers": 6, "styles": 6}.get(name, self.random.choice([1, 1, 2])))
 
     def cut_record(self, record, name):
         record = dict(record)
@@ -103,4 +103,4 @@ def descriptions():
         cut_pictures(sample)
         for number in range(EXCERPTS_PER_SAMPLE):
             lists = Excerpt(number).cut(sample["displayLists"], "displayLists")
-            yield {"displayLists": without_unused_records(lists), "streams": sample["streams"]}
+            yield {"displayLists": without_unused_records(lists), "streams": sample["streams"] if number % 5 == 0 else {}}
