@@ -4,7 +4,9 @@
 #include "drawing2d/items/current_model.h"
 #include "drawing2d/primitives/primitives.h"
 #include "drawing2d/style/drawing_style.h"
+#include "drawing2d/text/notes_area.h"
 #include "drawing2d/text/text_state.h"
+#include "markup/ole/item_mesh.h"
 #include "model3d/appearance/textures.h"
 
 namespace {
@@ -14,6 +16,8 @@ void ResetImportState() noexcept
 {
     ForgetRecordNumbers();
     ForgetLoadedTextures();
+    ForgetNotesAreas();
+    RenewOlePixelAllowance();
     g_current2DModelKey = kNoKey;
     g_drawingStyle = {};
     g_polylineBuffer.clear();

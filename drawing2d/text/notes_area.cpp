@@ -4,9 +4,13 @@
 #include "drawing2d/text/text_state.h"
 #include "platform/utilities/scene_utilities.h"
 
-#include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
+
+/// By the model's path. Every text and every table asks, and the views are all built before the first does.
+std::map<EString, std::set<int>> g_notesAreaIds;
 
 // The paths of the annotation and of the model that a segment lies in; empty when it lies in none.
 
@@ -31,17 +35,28 @@ EString ViewIdOf(const EString& annotationPath)
     return SegGetOption("annot_view_id");
 }
 
+std::set<int> FindNotesAreaIds()
+{
+    std::set<int> ids;
+    for (const std::string& path : FindSegments("annotviews/anvw_*")) {
+        const SegmentScope view(path);
+        if (HoopsUtils::UserOptionExists("annot_view_id") && SegGetOption("notesarea").GetAsInt() == 1)
+            ids.insert(SegGetOption("annot_view_id").GetAsInt());
+    }
+    return ids;
+}
+
 } // namespace
 
 bool HasNotesAreaView(int annotationViewId)
 {
-    return std::ranges::any_of(FindSegments("annotviews/anvw_*"), [&](const std::string& path) {
-        const SegmentScope view(path);
-        return HoopsUtils::UserOptionExists("annot_view_id") &&
-               SegGetOption("annot_view_id").GetAsInt() == annotationViewId &&
-               SegGetOption("notesarea").GetAsInt() == 1;
-    });
+    const auto [ids, isNew] = g_notesAreaIds.try_emplace(SegGetPath(0));
+    if (isNew)
+        ids->second = FindNotesAreaIds();
+    return ids->second.contains(annotationViewId);
 }
+
+void ForgetNotesAreas() { g_notesAreaIds.clear(); }
 
 bool IsInNotesArea()
 {

@@ -163,6 +163,7 @@ bool RegenerateOleItemImages(HoopsModel& model, const RenderScale& scale)
         model.GetModelSegmentKey() == kNoKey)
         return false;
 
+    RenewOlePixelAllowance();
     if (const EScnScene& scene = model.document->Scene(); scene.IsDrawing()) {
         RegenerateSheets(model, scene.GetDrawing(), *container, scale);
     } else {

@@ -12,11 +12,32 @@
 #include "platform/utilities/scene_utilities.h"
 #include "platform/viewer/model.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kImageSegment[] = "Shared/Images";
 /// A scene that the viewer has saved and loaded again may keep an image in any of these.
 constexpr const char* kImageSegmentsToSearch[] = {kImageSegment, "texture images", "Shared/texturedefs"};
+
+// A few bytes of a document can ask for a window full of pixels, and for that on every sheet. Beyond the
+// allowance the resolution falls so fast that all further images together take no more than as much again.
+constexpr double kPixelAllowance = 64 << 20;
+double g_screenPixelsCovered = 0;
+
+std::optional<OlePlacement> PlaceWithinAllowance(HoopsModel& model, const mgBBox_c& box, RenderScale scale)
+{
+    const double coarseness = std::max(g_screenPixelsCovered / kPixelAllowance, 1.0);
+    scale.horizontalDivisor *= coarseness;
+    scale.verticalDivisor *= coarseness;
+
+    std::optional<OlePlacement> placement = PlaceOleItem(model, box, scale);
+    if (placement) {
+        g_screenPixelsCovered += (placement->mapping.width * scale.horizontalDivisor) *
+                                 (placement->mapping.height * scale.verticalDivisor);
+    }
+    return placement;
+}
 
 EString NewImageName()
 {
@@ -108,7 +129,7 @@ void DrawFrame(const mgBBox_c& box)
 bool RenderOleItemImage(HoopsModel& model, CRectItem& item, const EString& segmentName,
                         const RenderScale& scale)
 {
-    const std::optional<OlePlacement> placement = PlaceOleItem(model, *item.getBBox(), scale);
+    const std::optional<OlePlacement> placement = PlaceWithinAllowance(model, *item.getBBox(), scale);
     if (!placement)
         return false;
     std::optional<Renderings> renderings = RenderOnWhiteAndBlack(item, placement->mapping);
@@ -134,3 +155,5 @@ void DrawOleItem(HoopsModel& model, CRectItem* item, int index, const RenderScal
     const SegmentScope segment(segmentName);
     DrawFrame(*item->getBBox());
 }
+
+void RenewOlePixelAllowance() { g_screenPixelsCovered = 0; }

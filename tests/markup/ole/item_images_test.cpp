@@ -3,6 +3,7 @@
 #include "addin/core/graphics.h"
 #include "addin/core/segments.h"
 #include "addin/import/display_list_document.h"
+#include "markup/ole/item_mesh.h"
 #include "tests/markup/ole/fixture.h"
 
 using standin::Attribute;
@@ -210,4 +211,21 @@ TEST_F(OleImagesTest, TableStopsAtANullItemAndDrawsNothingWithoutAView)
 
     EXPECT_THAT(container.GetOleItems(), ElementsAre(nullptr, behindNull));
     EXPECT_THAT(ChildNames("."), IsEmpty());
+}
+
+TEST_F(OleImagesTest, HundredsOfItemsThatFillTheWindowGetCoarserUntilTheNextRegeneration)
+{
+    // Each covers a million pixels of the screen, and asks for a 32nd of them each way.
+    constexpr RenderScale kScale{0, 32, 32};
+    {
+        const SegmentScope segment("ole");
+        for (int i = 0; i < 300; ++i)
+            DrawOleItem(document.model, &AddItem({0, 0}, {1024, 1024}), i, kScale);
+    }
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ImageOf("ole/ole0").height, 32);
+        EXPECT_EQ(ImageOf("ole/ole50").height, 32);
+        EXPECT_THAT(ImageOf("ole/ole299").height, testing::AllOf(testing::Ge(4), testing::Le(8)));
+        RegenerateOleItemImages(document.model, kScale);
+    }
 }
