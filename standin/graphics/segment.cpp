@@ -25,8 +25,11 @@ Geometry MakeImage(HPoint position, std::string_view format, int width, int heig
 
 void Segment::SetAttribute(Attribute attribute, std::string_view text)
 {
+    // A document can set ever new texts, and a search through them all would be quadratic.
+    constexpr std::ptrdiff_t kLongestSearch = 256;
     std::vector<std::string>& texts = attributes[attribute];
-    const auto found = std::ranges::find(texts, text);
+    const auto found =
+        std::find(texts.end() - std::min(std::ssize(texts), kLongestSearch), texts.end(), text);
     if (found == texts.end())
         texts.emplace_back(text);
     else

@@ -119,7 +119,7 @@ struct Camera {
 };
 
 struct Segment {
-    /// Keeps each distinct text once, the one set last at the end.
+    /// Keeps the distinct texts, the one set last at the end. One that returns after hundreds is kept twice.
     void SetAttribute(Attribute attribute, std::string_view text);
 
     // The place in the tree, which only SceneTree changes. Keys grow, so key order is creation order.

@@ -121,3 +121,15 @@ TEST_F(GraphicsKitTest, VeryDeepTreeIsBuiltMeasuredAndDeleted)
     kit.DeleteSegment("top");
     EXPECT_FALSE(Exists("top"));
 }
+
+TEST_F(GraphicsKitTest, OnlyTheRecentTextsOfAnAttributeAreSearchedForARepeat)
+{
+    for (int i = 0; i < 1000; ++i)
+        kit.SetColor(std::to_string(i));
+    kit.SetColor("900");
+    kit.SetColor("0");
+
+    const std::vector<std::string> texts = Texts(".", standin::Attribute::Color);
+    ASSERT_EQ(texts.size(), 1001U);
+    EXPECT_THAT(std::vector(texts.end() - 3, texts.end()), ElementsAre("999", "900", "0"));
+}
