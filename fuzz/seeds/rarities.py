@@ -1,4 +1,6 @@
 """What a document may have and no sample has. Mutation changes members, but does not invent them."""
+import pathlib
+
 X, Y, Z = [1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [0.0, 0.0, 1.0]
 XFORM = {"rotation": [Y, Z, X], "translation": X, "scale": 2.0}
 IMAGE = "Q:\\Textures\\cast.png"
@@ -7,9 +9,23 @@ EDGES = [{"points": [X, Y, Z], "id": 1}, {"points": [Z, Y, X], "id": 2, "newRegi
 TRIANGLE = {"stripLengths": [3], "points": X + Y + Z, "normals": Z * 3}
 DECAL = {"texture": {"filename": IMAGE}, "mappingType": 1, "colorMasks": [], "faces": [{"faceId": 1}]}
 
+
+def symbol_keys():
+    for line in (pathlib.Path(__file__).parents[2] / "resources/GTOL.SYM").read_text("utf-8").splitlines():
+        name = line[1:].partition(",")[0]
+        if line.startswith("#"):
+            category = name
+        elif line.startswith("*"):
+            yield f"<{category}-{name}>"
+
+
 ITEMS = [{"type": kind, "payload": payload} for kind, payload in [
     (1, {"point": X, "style": 0}),
     (3, {"start": X, "end": Y, "majorDirection": X, "minorDirection": Y, "majorLength": 1.0, "minorLength": 0.5}),
+    (3, {"start": X, "end": X, "majorLength": 1.0, "minorLength": 0.5}),
+    (7, {"text": "".join(list(symbol_keys())[::5])}),
+    (10, {"faceName": "Arial Narrow", "height": 0.003}),
+    *[(33, {"position": X, "kind": kind}) for kind in range(1, 8)],
     (8, {"text": "a\r\nb", "anchor": X, "placement": XFORM, "scale": 1.0}),
     (13, {"focus": [0.0, 0.001, 0.0], "start": [-0.002, 0.001, 0.0], "end": [0.002, 0.001, 0.0], "normal": Z}),
     (14, {"faceName": "Arial", "height": -1.0, "pixelSize": 12}),
@@ -26,7 +42,7 @@ FOR_RECORDS_NAMED = {
     "versionHistory": {"modeCode": 10},
     "styles": {"parallel": True},
     "configurations": {"viewBuckets": [BUCKET]},
-    "mesh": {"extraParams": Z * 3, "uvs": X + Y,
+    "mesh": {"extraParams": Z * 5, "uvs": [0.0, 1.0] * 5,
              "stripGroups": {"groupCount": 1, "stripsPerGroup": [1], "hasParameters": [1], **TRIANGLE}},
     "texture": {"transX": 0.5, "transY": 0.5},
     "material": {"emission": 50.0},

@@ -23,7 +23,8 @@ def cut_mesh(mesh):
     count = min(mesh["stripLengths"][0], 5)
     mesh.update(stripCount=1, stripLengths=[count])
     for name, width in ("points", 3), ("normals", 3), ("uvs", 2):
-        mesh[name] = mesh.get(name, [])[:count * width]
+        if name in mesh:
+            mesh[name] = mesh[name][:count * width]
 
 
 def cut_pictures(description):
@@ -67,7 +68,8 @@ class Excerpt:
             return values[:6] if name in ("points", "centreline", "polylineIds") and len(values) > 15 else values
         if name in ITEM_LISTS:
             items = self.stretch(values, 14)
-            items.insert(self.random.randrange(len(items)), self.random.choice(rarities.ITEMS))
+            for item in self.random.sample(rarities.ITEMS, 2):
+                items.insert(self.random.randrange(len(items)), item)
             return items
         return self.stretch(values, {"components": 4, "layers": 6, "styles": 6}.get(name, self.random.choice([1, 1, 2])))
 

@@ -7,6 +7,7 @@
 #include "markup/ole/extensions.h"
 #include "markup/streams/markup_saver.h"
 #include "standin/reader/zip_file.h"
+#include "tests/support/doubles/ole.h"
 #include "tests/support/folders.h"
 
 namespace {
@@ -42,6 +43,8 @@ WatchedViewer::WatchedViewer() : Viewer(CurrentThreadId())
     g_hostContext = &context;
     GetExtensionList().AddExtension(std::make_unique<OleAppExtension>());
     options = {.textureMode = TextureMode::On, .symbolFile = {.useDefault = true}, .mbdEnabled = true};
+    // With the sanitizers, a single window full of pixels takes seconds.
+    g_longestRenderedSide = 128;
     messageSink = ExpectDeliberateFailure;
 }
 

@@ -1,5 +1,5 @@
 // A zip document: previewed, opened and saved into. The save may fail, but it may lose nothing.
-#include "addin/import/preview.h"
+#include "addin/import/display_list_importer.h"
 #include "fuzz/support/target.h"
 #include "fuzz/support/watched_viewer.h"
 #include "standin/foundation/disk.h"
@@ -32,8 +32,10 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
     const EString path = WriteDocumentFile(before);
 
     WatchedViewer viewer;
+    DisplayListImporter importer;
     EBitmap preview;
-    LoadPreview(path, preview);
+    importer.GetPreview({EFile(path)}, preview);
+    importer.CanImport({EFile(path)});
     standin::Document* document = viewer.Open(path);
     const bool saved = document && viewer.Save(path, *document);
 
