@@ -2,6 +2,7 @@
 #include "addin/import/display_list_importer.h"
 #include "fuzz/support/target.h"
 #include "fuzz/support/watched_viewer.h"
+#include "platform/utilities/bitmap.h"
 #include "standin/foundation/disk.h"
 #include "standin/reader/packing.h"
 #include "standin/reader/zip_file.h"
