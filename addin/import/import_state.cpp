@@ -19,7 +19,7 @@ void ResetImportState() noexcept
     ForgetNotesAreas();
     RenewOlePixelAllowance();
     g_current2DModelKey = kNoKey;
-    g_drawingStyle = {};
+    g_drawingStyle = {.depthOffset = g_drawingStyle.depthOffset};
     g_polylineBuffer.clear();
     g_textState.Reset();
 }

@@ -2,7 +2,8 @@
 // This is the one place that lets go of it.
 #pragma once
 
-/// Spans an import. However that ends, nothing refers to its document or its scene afterwards.
+/// Spans an import. However that ends, nothing refers to its document or its scene afterwards. Counters,
+/// the depth offsets and the last text height are plain numbers, and carry over.
 class [[nodiscard]] ImportStateScope {
 public:
     ImportStateScope();

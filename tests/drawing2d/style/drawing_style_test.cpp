@@ -139,14 +139,14 @@ TEST_F(DrawingStyleTest, LayersAreIgnoredOutsideA2DModel)
     EXPECT_THAT(ChildNames("."), ElementsAre(g_drawingStyle.BuildStyleKey().GetAsUTF8()));
 }
 
-TEST_F(DrawingStyleTest, NextImportInheritsNothing)
+TEST_F(DrawingStyleTest, NextImportInheritsOnlyTheDepthOffset)
 {
     g_drawingStyle.ignoreIfPrinting = true;
     g_drawingStyle.depthOffset = -1;
 
     const ImportStateScope nextImport;
     EXPECT_FALSE(g_drawingStyle.ignoreIfPrinting);
-    EXPECT_EQ(g_drawingStyle.depthOffset, 0);
+    EXPECT_EQ(g_drawingStyle.depthOffset, -1);
     EXPECT_EQ(g_drawingStyle.lineStyleMgr, nullptr);
 }
 
