@@ -60,7 +60,9 @@ void Require(bool condition)
 /// Sectors of one size, each of which can be claimed once.
 class Sectors {
 public:
-    Sectors(std::uint64_t bytes, std::uint32_t shift) : m_shift(shift), m_claimed(CountFor(bytes)) {}
+    Sectors(std::uint64_t bytes, std::uint32_t shift)
+        : m_bytes(bytes), m_shift(shift), m_claimed(CountFor(bytes))
+    {}
 
     void Claim(Sector sector)
     {
@@ -75,8 +77,13 @@ public:
             Claim(sector);
             Require(sector < next.size());
             chain.push_back(sector);
+
+            // The last sector may be short, but only of bytes that the stream has no use for.
+            const std::uint64_t used = std::min(leastBytes, std::uint64_t{1} << m_shift);
+            Require((std::uint64_t{sector} << m_shift) + used <= m_bytes);
+            leastBytes -= used;
         }
-        Require(chain.size() >= CountFor(leastBytes));
+        Require(leastBytes == 0);
         return chain;
     }
 
@@ -88,6 +95,7 @@ private:
         return bytes == 0 ? 0 : ((bytes - 1) >> m_shift) + 1;
     }
 
+    std::uint64_t m_bytes;
     std::uint32_t m_shift;
     std::vector<bool> m_claimed;
 };

@@ -63,3 +63,13 @@ TEST(CompoundFileCheckTest, CutsCirclesAndSharedSectorsAreNot)
     for (std::size_t size = 0; size < file.size(); size += 512)
         EXPECT_FALSE(IsSound({file.data(), file.data() + size})) << size;
 }
+
+TEST(CompoundFileCheckTest, LastSectorMayLackItsPaddingButNoByteOfAStream)
+{
+    const CByteArray file = *standin::MakeCompoundFile({{"a", CByteArray(5000, 'x')}});
+    const std::uint8_t* const endOfStream = file.data() + file.size() - (512 - 5000 % 512);
+    ASSERT_EQ(endOfStream[-1], 'x');
+
+    EXPECT_TRUE(IsSound({file.data(), endOfStream}));
+    EXPECT_FALSE(IsSound({file.data(), endOfStream - 1}));
+}
