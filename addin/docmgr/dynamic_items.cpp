@@ -54,7 +54,7 @@ bool UpdateDynamicItems(const EString& documentPath, DisplayItemList& items, con
     }
 
     const DocMgrExports exports = LoadDocMgrExports(library);
-    const auto storage = suFileStorage::createStorage(documentPath.GetAsWide());
+    const suStorageCleaner storage = suFileStorage::createStorage(documentPath.GetAsWide());
     storage->prepareContext();
     items = RefreshItems(
         items, exports,

@@ -1,6 +1,7 @@
 #include "addin/docmgr/installation.h"
 
 #include "addin/core/registry_win32.h"
+#include "addin/core/text.h"
 
 #include <objbase.h>
 
@@ -19,7 +20,8 @@ EString InProcessServerPath(const EString& progId)
     if (FAILED(CLSIDFromProgID(progId.GetAsWide().c_str(), &classId)) || classId == CLSID_NULL ||
         !StringFromGUID2(classId, classText, std::size(classText)))
         return {};
-    const RegistryKey server(HKEY_CLASSES_ROOT, EString("CLSID\\") + classText + "\\InprocServer32");
+    const RegistryKey server(HKEY_CLASSES_ROOT,
+                             ConcatWideTextFront(L"CLSID\\", classText) + "\\InprocServer32");
     return server.GetText("").value_or(EString());
 }
 

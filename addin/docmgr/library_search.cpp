@@ -2,12 +2,13 @@
 
 #include "addin/core/host_context.h"
 #include "addin/core/paths.h"
+#include "addin/core/text.h"
 #include "addin/docmgr/installation.h"
 #include "addin/docmgr/missing_dialog.h"
 
 namespace {
 
-constexpr char kLibraryName[] = "qxdocumentmgr.dll";
+constexpr wchar_t kLibraryName[] = L"qxdocumentmgr.dll";
 constexpr char kProgId[] = "QxDocumentMgr.QxDMClassFactory";
 constexpr int kOldestMajorVersion = 28;
 
@@ -20,7 +21,7 @@ bool IsInsideCadInstall()
 EString PathBesideExecutable()
 {
     const EString folder = FolderOf(ExecutablePath());
-    return folder.IsEmpty() ? EString() : folder + kLibraryName;
+    return folder.IsEmpty() ? EString() : ConcatWideText(folder, kLibraryName);
 }
 
 EString PathAmongSharedLibraries()

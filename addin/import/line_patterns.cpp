@@ -21,10 +21,11 @@ bool IsPlain(wchar_t character)
            std::wstring_view(L" -./_").find(character) != CString::npos;
 }
 
-EString SegmentText(double styleUnits)
+EString SegmentText(const EString& separator, double styleUnits)
 {
     const double length = std::abs(styleUnits * kWorldUnitsPerStyleUnit);
-    const EString size = length < kShortestSegment ? "2 px" : ConcatText(EString(length), " wsu");
+    const EString size =
+        length < kShortestSegment ? separator + "2 px" : ConcatNumber(separator, length) + " wsu";
     return ConcatText(size, styleUnits < 0 ? " blank" : " dash");
 }
 
@@ -32,7 +33,7 @@ EString DashesOf(const moLineStyle_c& style)
 {
     EString dashes;
     for (int i = 0; i < style.getNumSegments(); ++i)
-        dashes += ConcatTextFront(i > 0 ? "," : "", SegmentText(style.getSegment(i)));
+        dashes += SegmentText(i > 0 ? "," : "", style.getSegment(i));
     return dashes;
 }
 

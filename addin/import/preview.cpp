@@ -52,7 +52,7 @@ bool LoadPreview(const EString& path, EBitmap& preview)
 {
     try {
         const ScopeExit closeFile([&] { QXDLSTGOpenManger::Get().close(path.GetAsWide()); });
-        const std::unique_ptr<suFileStorage> storage = suFileStorage::createStorage(path.GetAsWide());
+        const suStorageCleaner storage = suFileStorage::createStorage(path.GetAsWide());
         return storage->isOpen() && (LoadPng(*storage, preview) || LoadPackedBitmap(*storage, preview));
     } catch (...) {
         return false;

@@ -38,6 +38,9 @@ public:
     virtual void* getContext() = 0;
 };
 
+/// Guards one storage, and releases it.
+using suStorageCleaner = std::unique_ptr<suFileStorage>;
+
 namespace ZipStorage {
 
 bool isZipFile(const CString& path);

@@ -25,8 +25,4 @@ bool CFileFind::IsDirectory() const
     return m_entry.is_directory(error);
 }
 
-CString CFileFind::GetFilePath() const
-{
-    const std::u8string path = m_entry.path().u8string();
-    return EString(std::string(path.begin(), path.end())).GetAsWide();
-}
+CString CFileFind::GetFilePath() const { return standin::PathText(m_entry.path()).GetAsWide(); }

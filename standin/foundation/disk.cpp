@@ -29,6 +29,12 @@ fs::path DiskPath(const EString& path)
     return std::u8string(text.begin(), text.end());
 }
 
+EString PathText(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::optional<CByteArray> ReadWholeFile(const EString& path, std::uintmax_t most)
 {
     std::error_code error;

@@ -11,6 +11,7 @@
 namespace standin {
 
 std::filesystem::path DiskPath(const EString& path);
+EString PathText(const std::filesystem::path& path);
 
 /// The file's bytes, or its first `most`; nothing when it cannot be read.
 std::optional<CByteArray> ReadWholeFile(const EString& path, std::uintmax_t most = UINTMAX_MAX);

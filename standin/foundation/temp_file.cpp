@@ -18,8 +18,7 @@ EString CreateTemporaryFile(const EString& extension)
     const auto path = std::filesystem::temp_directory_path(error) / standin::DiskPath(name);
     if (error || !std::ofstream(path))
         throw CFileException("no temporary file can be made");
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    return standin::PathText(path);
 }
 
 } // namespace

@@ -16,14 +16,13 @@ public:
     GraphicsContext* GetGraphics() override { return &kit; }
     std::uint32_t GetThreadId() override { return id; }
 
-    WindowHandle GetParentWindow() override { return parentWindow; }
+    WindowHandle GetParentWindow() override { return nullptr; }
     HoopsView* GetCurrentView() override { return currentView; }
     bool IsInsideCadInstall() override { return insideCadInstall; }
 
     std::uint32_t id;
     GraphicsKit kit;
     Dispatcher dispatcher;
-    WindowHandle parentWindow = nullptr;
     HoopsView* currentView = nullptr;
     bool insideCadInstall = true;
 };
