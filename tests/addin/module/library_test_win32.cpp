@@ -92,15 +92,22 @@ TEST_F(LibraryTest, RegistersAndRemovesItsTypeLibrary)
     EXPECT_FALSE(RegistryKey(HKEY_CLASSES_ROOT, key).IsOpen());
 }
 
-TEST_F(LibraryTest, AddInRegistersItsHandlers)
+TEST_F(LibraryTest, AddInRegistersItsExtensionAndItsHandlersInOrder)
 {
     AddIn* addIn = Export<AddIn*(HostContext*)>("VantixInitAddIn")(&viewer.context);
     addIn->RegisterHandlers(nullptr);
     addIn->RegisterHandlers(&viewer);
     addIn->Destroy();
 
-    ASSERT_FALSE(viewer.importers.empty());
+    constexpr std::uint32_t kEole = 0x454F4C45;
+    EXPECT_NE(viewer.GetExtensionList().FindExtension(kEole), nullptr);
+    EXPECT_EQ(viewer.savers.size(), 1U);
+    ASSERT_EQ(viewer.importers.size(), 2U);
+    const EFile both(Pack("{}", {{"Contents/Vantix", {1}}}, standin::StorageForm::Compound));
+    EXPECT_EQ(viewer.FindImporter({both})->GetName(), "") << "the viewer's own model comes first";
+
     FileImporter& importer = *viewer.importers.back();
+    EXPECT_TRUE(importer.CanImport({both}));
     EXPECT_EQ(importer.GetName(), "Quarrix Display List Importer Addin");
     EXPECT_THAT(importer.GetFileFilter().text.GetAsUTF8(),
                 testing::MatchesRegex(".*Parts.*Assemblies.*Drawings.*Templates.*"));
@@ -113,6 +120,7 @@ TEST_F(LibraryTest, ImportWithoutAContextFailsWithAMessage)
     initForReading(nullptr);
     initForReading(&viewer);
 
+    EXPECT_THAT(viewer.savers, testing::IsEmpty());
     ASSERT_EQ(viewer.importers.size(), 1U);
     EXPECT_FALSE(viewer.importers[0]->Import({EFile(Pack(R"({"partData": {}})"))}, document, nullptr));
     EXPECT_THAT(MessageTexts(), ElementsAre(LoadText(StringId::UnexpectedError).GetAsUTF8()));
