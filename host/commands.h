@@ -1,4 +1,5 @@
 // What the host can be asked to do. A command that fails says why, by a message or by an exception.
+// Paths are as the person wrote them, and so they are in the reasons.
 #pragma once
 
 #include "platform/foundation/estring.h"

@@ -6,6 +6,7 @@
 #include "host/session_win32.h"
 #include "host/viewer_json.h"
 #include "platform/utilities/bitmap.h"
+#include "platform/utilities/network.h"
 #include "standin/foundation/disk.h"
 #include "standin/reader/packing.h"
 #include "standin/utilities/image_codec.h"
@@ -16,6 +17,30 @@
 namespace {
 
 [[noreturn]] void Fail(const EString& reason) { throw std::runtime_error(reason.GetAsUTF8()); }
+
+// The viewer hands over full paths. Under Wine this also turns a Unix path into a Windows one.
+EString FullPath(const EString& path)
+{
+    if (path.IsEmpty() || !NetUtils::IsFileLocal(path))
+        return path;
+    std::wstring full(UNICODE_STRING_MAX_CHARS, L'\0');
+    GetFullPathNameW(path.GetAsWide().c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    return full.c_str();
+}
+
+void RefuseToOverwrite(const EString& input, const EString& output)
+{
+    std::error_code error;
+    if (std::filesystem::equivalent(standin::DiskPath(input), standin::DiskPath(output), error))
+        Fail("the output would replace " + input);
+}
+
+// The reader of a pipe may stop once it has seen enough.
+void CheckStandardOutput()
+{
+    if (!std::cout.flush() && GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_PIPE)
+        Fail("cannot write to standard output");
+}
 
 std::string ReadText(const EString& path)
 {
@@ -29,7 +54,8 @@ void Apply(const OpenSettings& settings, standin::Viewer& viewer)
 {
     viewer.options.mbdEnabled = settings.mbd;
     viewer.options.textureMode = settings.textures ? TextureMode::On : TextureMode::Off;
-    viewer.options.symbolFile = {.useDefault = settings.symbols.IsEmpty(), .path = settings.symbols};
+    viewer.options.symbolFile = {.useDefault = settings.symbols.IsEmpty(),
+                                 .path = FullPath(settings.symbols)};
     viewer.answerToQuestions = settings.answerYes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
@@ -38,8 +64,12 @@ void Apply(const SceneChanges& changes, standin::SceneTree& tree, standin::Docum
     standin::Segment& model = tree.GetSegment(document.model.key);
     for (const std::string& path : changes.removed)
         RemoveSegment(tree, model, path);
-    if (!changes.added.IsEmpty())
-        MergeSegments(tree, model, Json::parse(ReadText(changes.added)));
+    try {
+        if (!changes.added.IsEmpty())
+            MergeSegments(tree, model, Json::parse(ReadText(changes.added)));
+    } catch (const Json::exception& error) {
+        Fail(changes.added + " is no list of segments: " + error.what());
+    }
 }
 
 std::vector<EString> TablesOf(standin::Document& document)
@@ -54,21 +84,24 @@ bool Open(const EString& file, const OpenSettings& settings)
 {
     Session session;
     Apply(settings, session.viewer);
-    standin::Document& document = session.NewDocument(file);
-    const bool imported = session.Import({EFile(file), settings.options}, document);
+    const ImportRequest request{EFile(FullPath(file)), settings.options};
+    standin::Document& document = session.NewDocument(request.file.GetPathAndFile());
+    const bool imported = session.Import(request, document);
 
     const Json records = ViewerJson(session.viewer, document, TablesOf(document));
     if (settings.json)
         PrintSceneJson(std::cout, session.viewer, document, records);
     else
         PrintSceneOutline(std::cout, session.viewer, document, records);
+    CheckStandardOutput();
     return imported;
 }
 
 void Preview(const EString& file, const EString& image)
 {
+    RefuseToOverwrite(file, image);
     const Session session;
-    const ImportRequest request{EFile(file)};
+    const ImportRequest request{EFile(FullPath(file))};
     EBitmap preview;
     const auto gives = [&](const auto& importer) {
         return importer->CanImport(request) && importer->GetPreview(request, preview);
@@ -87,8 +120,8 @@ bool Save(const EString& file, const SceneChanges& changes)
 {
     Session session;
     Apply(OpenSettings(), session.viewer);
-    standin::Document& document = session.NewDocument(file);
-    const ImportRequest request{EFile(file)};
+    const ImportRequest request{EFile(FullPath(file))};
+    standin::Document& document = session.NewDocument(request.file.GetPathAndFile());
     if (!session.Import(request, document))
         return false;
     Apply(changes, session.viewer.tree, document);
@@ -104,5 +137,6 @@ bool Save(const EString& file, const SceneChanges& changes)
 void Pack(const EString& description, const EString& file, bool zip)
 {
     using enum standin::StorageForm;
+    RefuseToOverwrite(description, file);
     standin::WriteDocument(file, zip ? Zip : Compound, standin::StreamsOfDescription(ReadText(description)));
 }

@@ -12,20 +12,15 @@ namespace {
 
 enum ExitStatus { kDone = 0, kFailed = 1, kWrongUsage = 2 };
 
-// The viewer hands over full paths. Under Wine this also turns a Unix path into a Windows one.
-EString FullPath(const EString& path)
-{
-    if (path.IsEmpty() || path.Find("://") >= 0)
-        return path;
-    std::wstring full(UNICODE_STRING_MAX_CHARS, L'\0');
-    GetFullPathNameW(path.GetAsWide().c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    return full.c_str();
-}
-
 CLI::Option* AddPath(CLI::App& command, const std::string& name, EString& path, const std::string& help)
 {
-    const auto store = [&path](const std::string& text) { path = FullPath(text); };
+    const auto store = [&path](const std::string& text) { path = text; };
     return command.add_option_function<std::string>(name, store, help)->type_name("PATH");
+}
+
+std::string WithUsage(const CLI::App* app, const CLI::Error& error)
+{
+    return std::string("Error: ") + error.what() + "\n\n" + app->help();
 }
 
 /// Reads the command line, and runs the command that it names.
@@ -35,6 +30,7 @@ public:
     {
         m_app.allow_windows_style_options(false); // A path may begin with a slash.
         m_app.require_subcommand(1);
+        m_app.failure_message(WithUsage);
         AddOpen();
         AddPreview();
         AddSave();

@@ -104,5 +104,5 @@ void PrintSceneJson(std::ostream& out, Viewer& viewer, const Document& document,
             << R"(,"children":[)";
     };
     WalkTree(viewer.tree.Root(), enter, [&](const Segment&) { out << "]}"; });
-    out << "}\n" << std::flush;
+    out << "}\n";
 }

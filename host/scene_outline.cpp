@@ -113,5 +113,4 @@ void PrintSceneOutline(std::ostream& out, Viewer& viewer, const Document& docume
     Outline outline(out, viewer.tree, model);
     outline.Print(model);
     outline.PrintSummary(records);
-    out.flush();
 }

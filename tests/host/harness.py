@@ -11,9 +11,9 @@ BINARIES = ROOT / "build/windows/bin"
 SAMPLES = ROOT / "build/samples"
 
 
-def host(*arguments, binaries=BINARIES):
+def host(*arguments, binaries=BINARIES, stdout=subprocess.PIPE, cwd=None):
     return subprocess.run([ROOT / "scripts/wine", binaries / "host.exe", *arguments],
-                          capture_output=True, encoding="utf-8", timeout=120, check=False)
+                          stdout=stdout, stderr=subprocess.PIPE, cwd=cwd, encoding="utf-8", timeout=120, check=False)
 
 
 def below(segment):

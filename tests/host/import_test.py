@@ -1,5 +1,6 @@
 """Packing, opening and previewing, from the outside."""
 import base64
+import os
 import struct
 import subprocess
 import unittest
@@ -8,7 +9,7 @@ import zlib
 
 import olefile
 
-from harness import SAMPLES, HostTest, below
+from harness import SAMPLES, HostTest, below, host
 
 NAMES = ["bracket.qrxprt", "gearbox.qrxasm", "plate.qrxdrw"]
 
@@ -106,6 +107,30 @@ class PreviewTest(HostTest):
         self.assertEqual(struct.unpack_from(">II", image.read_bytes(), 16), (96, 96))
 
         self.run_host("preview", SAMPLES / "plate.qrxdrw", image, status=1)
+
+
+class OutputTest(HostTest):
+    def test_full_disk_is_a_failure_and_a_closed_pipe_is_not(self):
+        reading, writing = os.pipe()
+        os.close(reading)
+        for target, status in ("/dev/full", 1), (writing, 0):
+            with self.subTest(target), open(target, "wb") as output:
+                result = host("open", SAMPLES / "gearbox.qrxasm", stdout=output)
+                self.assertEqual((result.returncode, bool(result.stderr)), (status, status != 0))
+
+    def test_paths_are_relative_and_come_back_as_they_were_written(self):
+        self.copy_of("gearbox.qrxasm")
+        self.assertEqual(host("preview", "gearbox.qrxasm", "größe.png", cwd=self.folder).returncode, 0)
+        self.assertTrue((self.folder / "größe.png").exists())
+        self.assertEqual(host("preview", "gearbox.qrxasm", "missing/a.png", cwd=self.folder).stderr,
+                         "Error: cannot write missing/a.png\n")
+
+    def test_input_is_never_replaced(self):
+        for command, sample in ("preview", "gearbox.qrxasm"), ("pack", "gearbox.qrxasm.json"):
+            with self.subTest(command):
+                file = self.copy_of(sample)
+                self.run_host(command, file, f"{self.folder}/./{sample}", status=1)
+                self.assertEqual(file.read_bytes(), (SAMPLES / sample).read_bytes())
 
 
 if __name__ == "__main__":
