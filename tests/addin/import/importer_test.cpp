@@ -3,6 +3,8 @@
 #include "addin/core/resources.h"
 #include "addin/core/segments.h"
 #include "addin/import/reader_callbacks.h"
+#include "drawing2d/style/drawing_style.h"
+#include "drawing2d/text/text_state.h"
 #include "platform/reader/storage.h"
 #include "standin/foundation/disk.h"
 #include "tests/support/import_test.h"
@@ -88,12 +90,14 @@ TEST_F(ImporterTest, EachFailedReadHasItsMessageAndTheNextImportWorks)
     EXPECT_TRUE(Import(Pack(kPart)));
 }
 
-TEST_F(ImporterTest, ExceptionEndsInAMessageWithEverythingClosed)
+TEST_F(ImporterTest, ExceptionEndsInAMessageWithEverythingClosedAndForgotten)
 {
     const EString path = Pack(kPart);
+    FontRecord font;
     Progress progress;
     progress.step = [&] {
-        SegOpenByKey(document.model.key);
+        g_drawingStyle.openKey = SegOpenByKey(document.model.key);
+        g_textState.font = &font;
         if (QXDLSTGOpenManger::Get().GetFile(path.GetAsWide()))
             throw std::bad_alloc();
     };
@@ -101,6 +105,8 @@ TEST_F(ImporterTest, ExceptionEndsInAMessageWithEverythingClosed)
     EXPECT_FALSE(Import(path, &progress));
 
     EXPECT_THAT(MessageTexts(), ElementsAre(LoadText(StringId::UnexpectedError).GetAsUTF8()));
+    EXPECT_EQ(g_drawingStyle.openKey, kNoKey);
+    EXPECT_EQ(g_textState.font, nullptr);
     EXPECT_EQ(GetQXDL_Callbacks(), nullptr);
     EXPECT_EQ(QXDLSTGOpenManger::Get().GetFile(path.GetAsWide()), nullptr);
 }
