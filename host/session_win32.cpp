@@ -1,10 +1,11 @@
 #include "host/session_win32.h"
 
 #include "host/showing.h"
+#include "platform/foundation/format.h"
 #include "platform/utilities/system.h"
 #include "standin/viewer/tables_win32.h"
 
-#include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -12,6 +13,9 @@ constexpr const char* kAddInName = "VantixQXDisplayLists.dll";
 constexpr const char* kDocMgrName = "qxdocumentmgr.dll";
 
 std::wstring BesideHost(const char* name) { return (LocalUtils::GetViewerDir() + "\\" + name).GetAsWide(); }
+
+// In one piece: a console decodes each write by itself, and printf would hand it single bytes.
+void Tell(const EString& text) { std::cerr << text.GetAsUTF8(); }
 
 /// One line that rewrites itself, and is gone at the end. Shown only to a person at a terminal.
 class TerminalProgress final : public ImportProgress {
@@ -22,13 +26,13 @@ public:
     {
         const int percent = static_cast<int>(fraction * 100);
         if (m_isTerminal && percent != std::exchange(m_percent, percent))
-            std::fprintf(stderr, "\rOpening %3d%%", percent);
+            Tell(LoadEString("\rOpening %3d%%", percent));
     }
 
     int Finish() override
     {
         if (std::exchange(m_percent, kNotShown) != kNotShown)
-            std::fputs("\r            \r", stderr);
+            Tell("\r            \r");
         return 0;
     }
 
@@ -45,10 +49,7 @@ private:
     int m_percent = kNotShown;
 };
 
-void PrintMessage(const standin::Message& message)
-{
-    std::fprintf(stderr, "%s: %s\n", message.caption.GetAsUTF8().c_str(), message.text.GetAsUTF8().c_str());
-}
+void PrintMessage(const standin::Message& message) { Tell(message.caption + ": " + message.text + "\n"); }
 
 void ShowError(const EString& text)
 {

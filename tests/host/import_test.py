@@ -1,6 +1,7 @@
 """Packing, opening and previewing, from the outside."""
 import base64
 import os
+import shlex
 import struct
 import subprocess
 import unittest
@@ -9,7 +10,7 @@ import zlib
 
 import olefile
 
-from harness import SAMPLES, HostTest, below, host
+from harness import BINARIES, ROOT, SAMPLES, HostTest, below, host
 
 NAMES = ["bracket.qrxprt", "gearbox.qrxasm", "plate.qrxdrw"]
 
@@ -124,6 +125,14 @@ class OutputTest(HostTest):
         self.assertTrue((self.folder / "größe.png").exists())
         self.assertEqual(host("preview", "gearbox.qrxasm", "missing/a.png", cwd=self.folder).stderr,
                          "Error: cannot write missing/a.png\n")
+
+    def test_terminal_shows_progress_and_letters_beyond_ascii(self):
+        command = [ROOT / "scripts/wine", BINARIES / "host.exe", "open", SAMPLES / "gearbox.qrxasm",
+                   "--symbols", "/größe.sym", "--yes"]
+        shown = subprocess.run(["script", "-qec", shlex.join(map(str, command)), "/dev/null"], check=True,
+                               stdin=subprocess.DEVNULL, capture_output=True, timeout=120).stdout
+        self.assertIn("größe.sym".encode(), shown)
+        self.assertIn(b"Opening", shown)
 
     def test_input_is_never_replaced(self):
         for command, sample in ("preview", "gearbox.qrxasm"), ("pack", "gearbox.qrxasm.json"):
