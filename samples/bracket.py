@@ -12,7 +12,7 @@ import pictures
 
 def preview(x, y):
     in_angle = 0.15 < x < 0.85 and 0.15 < y < 0.85 and (x < 0.4 or y < 0.4)
-    in_hole = any(math.dist((x, y), centre) < 0.06 for centre in [(0.275, 0.7), (0.7, 0.275)])
+    in_hole = any(math.dist((x, y), center) < 0.06 for center in [(0.275, 0.7), (0.7, 0.275)])
     return (70, 110, 170) if in_angle and not in_hole else (255, 255, 255)
 
 

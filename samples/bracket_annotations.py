@@ -125,9 +125,9 @@ def _weld():
     return items.weld_bead(1, "Weld Bead1", [metres((*point, WIDTH / 2 + 2)) for point in path], 0.0014, WELD_COLORS)
 
 
-def _model(length, hole_positions, centre_of_mass):
+def _model(length, hole_positions, center_of_mass):
     return [
-        items.center_of_mass(metres(centre_of_mass)),
+        items.center_of_mass(metres(center_of_mass)),
         _weld(),
         *_hole_table(hole_positions),
         *_dimension(FRONT, (0, 0), (length, 0), (0, -1), [BACK_OF_UPRIGHT, FOOT_END]),

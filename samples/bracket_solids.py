@@ -18,8 +18,8 @@ def _leg(length, holes):
 
 
 def _bend():
-    centre = (BEND_RADIUS, BEND_RADIUS)
-    outline = closed(arc(centre, BEND_RADIUS, 180, 270), arc(centre, BEND_RADIUS - THICKNESS, 270, 180))
+    center = (BEND_RADIUS, BEND_RADIUS)
+    outline = closed(arc(center, BEND_RADIUS, 180, 270), arc(center, BEND_RADIUS - THICKNESS, 270, 180))
     return extrude(outline, WIDTH, open_sides=outline[1::2])
 
 
@@ -36,8 +36,8 @@ def angle(length, hole_positions):
 
 
 def rib():
-    centre = (BEND_RADIUS, BEND_RADIUS)
-    outline = closed(arc(centre, BEND_RADIUS - THICKNESS, 180, 270), line((30, THICKNESS), (THICKNESS, 30)))
+    center = (BEND_RADIUS, BEND_RADIUS)
+    outline = closed(arc(center, BEND_RADIUS - THICKNESS, 180, 270), line((30, THICKNESS), (THICKNESS, 30)))
     return body(2, "Rib", placed(extrude(outline, 4), (0, 0, WIDTH / 2 - 2)), paint(BLUE))
 
 

@@ -16,7 +16,7 @@ LAYERS = [
     ("Hatching", 0x707070, True),
     ("Construction", 0xA0A0A0, False),
 ]
-BORDER, DIMENSIONS, CENTRE_LINES, NOTES, HATCHING, CONSTRUCTION = range(len(LAYERS))
+BORDER, DIMENSIONS, CENTER_LINES, NOTES, HATCHING, CONSTRUCTION = range(len(LAYERS))
 
 TEXT_HEIGHT = 3.2
 MARGIN = 10
@@ -50,7 +50,7 @@ def arrow(tip, tail, length=3):
     return [items.arrowhead(metres(tip), metres(tail), length / 1000)]
 
 
-def label(point, text, kind=Anchor.CENTRE, height=TEXT_HEIGHT, degrees=0, wrap=0):
+def label(point, text, kind=Anchor.CENTER, height=TEXT_HEIGHT, degrees=0, wrap=0):
     angle = math.radians(degrees)
     font = items.font(height / 1000, angle=angle, lineSpacing=0.6 * height / 1000, wrapWidth=wrap / 1000)
     return [font, items.text_block(metres(point), text, kind, angle=angle)]
@@ -97,12 +97,12 @@ def datum(foot, letter):
     return [*tolerance_frame((x - 3.5, y + 7), (7, letter)), triangle, *lines((foot, (x, y + 7)))]
 
 
-def centre_lines(*paths):
-    return [*on_layer(CENTRE_LINES, "CENTER"), *lines(*paths)]
+def center_lines(*paths):
+    return [*on_layer(CENTER_LINES, "CENTER"), *lines(*paths)]
 
 
-def centre_mark(centre, reach):
-    return centre_lines(*((polar(centre, reach, angle), polar(centre, -reach, angle)) for angle in (0, 90)))
+def center_mark(center, reach):
+    return center_lines(*((polar(center, reach, angle), polar(center, -reach, angle)) for angle in (0, 90)))
 
 
 def section_arrows(left, right, letter):
@@ -163,8 +163,8 @@ def field(box, heading, text, height=TEXT_HEIGHT):
     ]
 
 
-def first_angle_symbol(centre):
-    x, y = centre
+def first_angle_symbol(center):
+    x, y = center
     cone = closed([(x - 10, y - 1.5), (x - 2, y - 3), (x - 2, y + 3), (x - 10, y + 1.5)])
     rings = [items.circle(metres((x + 5, y)), radius / 1000) for radius in (1.5, 3)]
     return [*on_layer(BORDER), *lines(cone), *rings]

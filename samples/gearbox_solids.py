@@ -28,7 +28,7 @@ def _trough():
     left, right = WALL, LENGTH - WALL
     outline = closed(*_rounded_bottom(), line((LENGTH, HEIGHT), (right, HEIGHT)), line((right, WALL), (left, WALL)),
                      line((left, HEIGHT), (0, HEIGHT)))
-    return placed(extrude(outline, DEPTH - PLATE, [hole(centre, 2) for centre in SCREWS]), (0, 0, PLATE))
+    return placed(extrude(outline, DEPTH - PLATE, [hole(center, 2) for center in SCREWS]), (0, 0, PLATE))
 
 
 def _gear(teeth):
@@ -58,7 +58,7 @@ def records():
     """The parts, by name."""
     parts = {
         "Housing": (GREEN, _end_plate(), _trough()),
-        "Cover": (GREEN, _end_plate([hole(centre, 2) for centre in SCREWS])),
+        "Cover": (GREEN, _end_plate([hole(center, 2) for center in SCREWS])),
         "Lid": (GLASS, _box(LENGTH, PLATE, DEPTH + PLATE)),
         "Shaft": (STEEL, _shaft()),
         "Key": (BLACK, placed(_box(3, 3, 10), (-1.5, SHAFT_RADIUS - 1.5, 0))),
@@ -94,6 +94,6 @@ def components():
         *_shaft_assembly("Output", "Wheel", WHEEL_AXIS, turn=0),
         _part("Cover", origin=(0, 0, DEPTH), visible=False),
         _part("Lid", origin=(0, HEIGHT, 0), visualProperties=paint(GLASS, transparency=0.7)),
-        *(_part("Screw", i, (*centre, DEPTH + PLATE), description="M4 x 14")
-          for i, centre in enumerate(SCREWS, start=1)),
+        *(_part("Screw", i, (*center, DEPTH + PLATE), description="M4 x 14")
+          for i, center in enumerate(SCREWS, start=1)),
     ]

@@ -6,14 +6,14 @@ AMBIENT, SPOT, POINT, DIRECTIONAL = 1, 2, 3, 4
 GRADIENT = 1
 
 
-def _light(kind, colour, brightness, position, **more):
-    return {"lightType": kind, "colour": colour, "level1": 0.05, "level2": brightness, "level3": 0.3,
+def _light(kind, color, brightness, position, **more):
+    return {"lightType": kind, "colour": color, "level1": 0.05, "level2": brightness, "level3": 0.3,
             "position": metres(position), **more}
 
 
 def _wall(corners, normal, shader, color):
-    centre = [sum(values) / len(corners) for values in zip(*corners)]
-    return {"mark": 1, "points": [*map(metres, corners), metres(centre), normal],
+    center = [sum(values) / len(corners) for values in zip(*corners)]
+    return {"mark": 1, "points": [*map(metres, corners), metres(center), normal],
             "visualProperties": paint(color, appearance={"shaderName": shader, "color1": color})}
 
 

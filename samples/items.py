@@ -47,7 +47,7 @@ class Type(IntEnum):
 
 
 PenStyle = IntEnum("PenStyle", "CONTINUOUS CENTER DASHED PHANTOM BY_LINE_FONT CHAIN STITCH CHAIN_THICK")
-Anchor = IntEnum("Anchor", "TOP_LEFT BOTTOM_LEFT CENTRE TOP_RIGHT BOTTOM_RIGHT TOP_CENTRE", start=0)
+Anchor = IntEnum("Anchor", "TOP_LEFT BOTTOM_LEFT CENTER TOP_RIGHT BOTTOM_RIGHT TOP_CENTER", start=0)
 TableKind = IntEnum("TableKind", "OTHER BILL_OF_MATERIALS TITLE_BLOCK REVISION WELDMENT HOLE", start=0)
 AnnotationKind = IntEnum("AnnotationKind", "DIMENSION ANNOTATION")
 
@@ -74,21 +74,21 @@ def line(start, end, **fields):
     return item(Type.LINE, start=xyz(start), end=xyz(end), **fields)
 
 
-def arc(centre, start, end, normal=Z_AXIS, **fields):
+def arc(center, start, end, normal=Z_AXIS, **fields):
     """Counter-clockwise about the normal."""
-    return item(Type.CIRCLE_ARC, centre=xyz(centre), start=xyz(start), end=xyz(end), normal=xyz(normal), **fields)
+    return item(Type.CIRCLE_ARC, center=xyz(center), start=xyz(start), end=xyz(end), normal=xyz(normal), **fields)
 
 
-def circle(centre, radius, **fields):
-    x, y, z = xyz(centre)
-    return arc(centre, (x + radius, y, z), (x + radius, y, z), **fields)
+def circle(center, radius, **fields):
+    x, y, z = xyz(center)
+    return arc(center, (x + radius, y, z), (x + radius, y, z), **fields)
 
 
-def ellipse(centre, major, minor):
+def ellipse(center, major, minor):
     """A whole one, with its major axis along x."""
-    x, y, z = xyz(centre)
+    x, y, z = xyz(center)
     rim = [x + major, y, z]
-    return item(Type.ELLIPSE, centre=[x, y, z], start=rim, end=rim, majorLength=major, minorLength=minor)
+    return item(Type.ELLIPSE, center=[x, y, z], start=rim, end=rim, majorLength=major, minorLength=minor)
 
 
 def parabola(vertex, focus, start, end):

@@ -30,10 +30,10 @@ NOTES = [
 ]
 
 
-def company_mark(centre):
+def company_mark(center):
     """A hexagon with a round hole."""
-    hexagon = [polar(centre, 8, degrees) for degrees in range(0, 360, 60)]
-    loops = [[metres(point) for point in loop] for loop in (hexagon, plate_views.rim(centre, 4))]
+    hexagon = [polar(center, 8, degrees) for degrees in range(0, 360, 60)]
+    loops = [[metres(point) for point in loop] for loop in (hexagon, plate_views.rim(center, 4))]
     return [*drafting.on_layer(drafting.BORDER), *items.fill(*loops)]
 
 

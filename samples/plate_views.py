@@ -26,11 +26,11 @@ FROM_THE_FRONT = [(1, 0, 0), (0, 0, 1), (0, -1, 0)]
 ISOMETRIC = [[value / math.hypot(*axis) for value in axis] for axis in [(1, 1, 0), (-1, 1, 2), (1, -1, 1)]]
 
 
-def rim(centre, radius):
-    return [polar(centre, radius, degrees) for degrees in range(0, 360, 5)]
+def rim(center, radius):
+    return [polar(center, radius, degrees) for degrees in range(0, 360, 5)]
 
 
-def corner_centre(degrees):
+def corner_center(degrees):
     """Of the rounded corner whose outward normal has that direction."""
     x, y = polar((0, 0), 1, degrees)
     return math.copysign(X - CORNER_RADIUS, x), math.copysign(Y - CORNER_RADIUS, y)
@@ -39,7 +39,7 @@ def corner_centre(degrees):
 def contour(first=0, last=360):
     """The part of the outline whose outward normals lie between two directions, counter-clockwise."""
     steps = range(first, last, 5)
-    points = [polar(corner_centre(step + 1), CORNER_RADIUS, end) for step in steps for end in (step, step + 5)]
+    points = [polar(corner_center(step + 1), CORNER_RADIUS, end) for step in steps for end in (step, step + 5)]
     return [point for point, _ in itertools.groupby(points)]
 
 
@@ -53,7 +53,7 @@ def finely_divided(side, longest=8):
 
 
 def model():
-    corners = [solids.arc(corner_centre(start + 45), CORNER_RADIUS, start, start + 90) for start in range(0, 360, 90)]
+    corners = [solids.arc(corner_center(start + 45), CORNER_RADIUS, start, start + 90) for start in range(0, 360, 90)]
     outline = [finely_divided(side) for side in solids.closed(*corners)]
     faces = solids.extrude(outline, THICKNESS, [solids.hole(*hole) for hole in HOLES])
     body = solids.body(1, "Plate", solids.placed(faces, (0, 0, -Z)), solids.paint(ALUMINIUM))
@@ -85,7 +85,7 @@ def placer(position, scale=1):
 
 def hidden_walls(holes, axis):
     """Where the walls of the holes lie along one axis."""
-    return sorted({centre[axis] + side * radius for centre, radius in holes for side in (-1, 1)})
+    return sorted({center[axis] + side * radius for center, radius in holes for side in (-1, 1)})
 
 
 def plan(position):
@@ -93,8 +93,8 @@ def plan(position):
     notes = [
         *drafting.on_layer(drafting.CONSTRUCTION, "PHANTOM"),
         *drafting.lines(closed(rectangle(*at(-75, -35), *at(75, 35)))),
-        *drafting.centre_lines((at(-X - 4, 0), at(X + 4, 0)), (at(0, -Y - 4), at(0, Y + 4))),
-        *(item for centre, radius in HOLES[1:] for item in drafting.centre_mark(at(*centre), radius + 3)),
+        *drafting.center_lines((at(-X - 4, 0), at(X + 4, 0)), (at(0, -Y - 4), at(0, Y + 4))),
+        *(item for center, radius in HOLES[1:] for item in drafting.center_mark(at(*center), radius + 3)),
         *drafting.section_arrows(at(-X - 4, 0), at(X + 4, 0), "A"),
         *drafting.dimension(at(-75, 42), at(75, 42), 18, "150"),
         *drafting.dimension(at(-X, 40), at(X, 40), 30, "180"),
@@ -105,7 +105,7 @@ def plan(position):
         *drafting.leader(at(*polar(*DOWEL_HOLES[1], 250)), at(47, -26), "2x <MOD-DIAM>12 H7"),
         *drafting.leader(at(*polar(*BOLT_HOLES[1], -20)), at(-60, 29), "4x <MOD-DIAM>8"),
         *drafting.tolerance_frame(at(-55, 17.5), (7, "<GTOL-POSITION>"), (15, "<MOD-DIAM>0.2"), (7, "A")),
-        *drafting.leader(at(*polar(corner_centre(-45), CORNER_RADIUS, -45)), at(X + 4, -Y - 4), "R12"),
+        *drafting.leader(at(*polar(corner_center(-45), CORNER_RADIUS, -45)), at(X + 4, -Y - 4), "R12"),
     ]
     wire = [closed(loop) for loop in [contour(), *(rim(*hole) for hole in HOLES)]]
     return view(position, HIDDEN_LINES_REMOVED, {"wire": wire}, notes)
@@ -118,7 +118,7 @@ def side_view(position):
         "hidden": [[(-Z, y), (Z, y)] for y in hidden_walls(HOLES, 1)],
     }
     notes = [
-        *drafting.centre_lines(*((at(-Z - 3, y), at(Z + 3, y)) for y in (-35, 0, 35))),
+        *drafting.center_lines(*((at(-Z - 3, y), at(Z + 3, y)) for y in (-35, 0, 35))),
         *drafting.dimension(at(-Z, Y), at(Z, Y), 10, "12"),
     ]
     return view(position, HIDDEN_LINES_VISIBLE, edges, notes)
@@ -133,7 +133,7 @@ def section(position):
         "hatch": [path for left, right in zip(ends[::2], ends[1::2]) for path in drafting.hatching(left, -Z, right, Z)],
     }
     notes = [
-        *drafting.centre_lines(*((at(x, -Z - 3), at(x, Z + 3)) for x in (-55, 0, 55))),
+        *drafting.center_lines(*((at(x, -Z - 3), at(x, Z + 3)) for x in (-55, 0, 55))),
         *drafting.datum(at(-76, Z), "A"),
         *drafting.caption(at(0, -Z - 9), "SECTION A-A"),
     ]
@@ -142,10 +142,10 @@ def section(position):
     return view(position, HIDDEN_LINES_REMOVED, edges, notes, layers=layers)
 
 
-def seen_through(centre, radius):
+def seen_through(center, radius):
     """The path of a hole's lower rim that the isometric view shows, or no path."""
-    shifted = along(centre, (-1, 1), THICKNESS)
-    lower_rim = [polar(centre, radius, degrees) for degrees in range(-45, 315, 2)]
+    shifted = along(center, (-1, 1), THICKNESS)
+    lower_rim = [polar(center, radius, degrees) for degrees in range(-45, 315, 2)]
     visible = [point for point in lower_rim if math.dist(point, shifted) < radius]
     return [at_height(visible, -Z)] if visible else []
 
@@ -153,7 +153,7 @@ def seen_through(centre, radius):
 def isometric(position, scale=0.5):
     near_side = contour(-135, 45)
     tangent_points = [
-        polar(corner_centre(normal + turn), CORNER_RADIUS, normal) for normal in (-90, 0) for turn in (-1, 1)
+        polar(corner_center(normal + turn), CORNER_RADIUS, normal) for normal in (-90, 0) for turn in (-1, 1)
     ]
     edges = {
         "wire": [
@@ -192,7 +192,7 @@ def broken_front(position, mode, scale=2, cut=44, gap=3):
         edges["auxiliary"].append(break_line(near, Z + 2))
         regions.append([*break_line(sign * cut, Z + 2), (sign * LENGTH, Z + 2), (sign * LENGTH, -Z - 2)])
     notes = [
-        *drafting.centre_lines(
+        *drafting.center_lines(
             *((at(sign * (x - shift), -Z - 2), at(sign * (x - shift), Z + 2)) for sign in (-1, 1) for x in (55, 75))
         ),
         *drafting.dimension(at(shift - X, -Z), at(X - shift, -Z), -14, "180"),
@@ -215,9 +215,9 @@ def hole_tags():
 def drilling_plan(position):
     at = placer(position)
     notes = drafting.caption(at(0, -Y - 12), "HOLE POSITIONS, FROM THE CENTRE OF C1")
-    for tag, (centre, radius) in hole_tags():
-        notes += drafting.centre_mark(at(*centre), radius + 3)
-        notes += drafting.caption(at(*polar(centre, radius + 6, 45)), tag)
+    for tag, (center, radius) in hole_tags():
+        notes += drafting.center_mark(at(*center), radius + 3)
+        notes += drafting.caption(at(*polar(center, radius + 6, 45)), tag)
     wire = [at_height(closed(loop), Z) for loop in [contour(), *(rim(*hole) for hole in HOLES)]]
     margin = [metres(point) for point in rectangle(-X - 6, -Y - 6, X + 6, Y + 6)]
     return view(position, SHADED, {"wire": wire}, notes, withEdges=True, boundary=margin)

@@ -29,8 +29,8 @@ def _angles(start, end):
     return [start + (end - start) * i / count for i in range(count + 1)]
 
 
-def polar(centre, radius, degrees):
-    return tuple(c + radius * d for c, d in zip(centre, _direction(degrees)))
+def polar(center, radius, degrees):
+    return tuple(c + radius * d for c, d in zip(center, _direction(degrees)))
 
 
 # Outlines.
@@ -50,9 +50,9 @@ def polygon(*corners):
     return lines(*corners, corners[0])
 
 
-def arc(centre, radius, start, end):
+def arc(center, radius, start, end):
     outwards = math.copysign(1, end - start)
-    return [(polar(centre, radius, angle), polar((0, 0), outwards, angle)) for angle in _angles(start, end)]
+    return [(polar(center, radius, angle), polar((0, 0), outwards, angle)) for angle in _angles(start, end)]
 
 
 def closed(*sides):
@@ -61,8 +61,8 @@ def closed(*sides):
             for each in (side, line(side[-1][0], following[0][0]))]
 
 
-def hole(centre, radius):
-    return [arc(centre, radius, 360, 0)]
+def hole(center, radius):
+    return [arc(center, radius, 360, 0)]
 
 
 # Triangles.

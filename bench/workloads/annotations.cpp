@@ -73,13 +73,13 @@ Job Items(int count)
     for (int i = 0; i < count; ++i) {
         if (i % kItemsPerPen == 0)
             Add(items, DIT_Pen, PenRecord{.colorIndex = i / kItemsPerPen % kPenCount});
-        const mgPoint_c centre = PlaceInGrid(i);
+        const mgPoint_c center = PlaceInGrid(i);
         if (IsArc(strokes->size()))
-            Add(items, DIT_CircleArc, CircleRecord{centre + kRight, centre - kRight, centre});
+            Add(items, DIT_CircleArc, CircleRecord{center + kRight, center - kRight, center});
         else
-            Add(items, DIT_Line, LineRecord{centre + kRight, centre - kRight});
+            Add(items, DIT_Line, LineRecord{center + kRight, center - kRight});
         strokes->push_back(
-            {ToScenePoint(centre + kRight), ToScenePoint(centre + kUp), ToScenePoint(centre - kRight)});
+            {ToScenePoint(center + kRight), ToScenePoint(center + kUp), ToScenePoint(center - kRight)});
     }
     return {.build = AnnotationBuild(std::move(items)),
             .floor = [strokes](EDocument&) { InsertDirectly(*strokes); }};

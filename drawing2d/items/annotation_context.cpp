@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSameColour = -1;
+constexpr int kSameColor = -1;
 
 struct NamedLineMode {
     std::wstring_view name;
@@ -112,11 +112,11 @@ void AnnotationLayerContext::ApplyViewNormal(const ViewNormalRecord& view)
 void AnnotationLayerContext::ApplyPen(const PenRecord& pen)
 {
     // Within an annotation, the colour index is the colour itself.
-    const std::uint32_t colour =
-        pen.colorIndex == kSameColour ? m_lineStyle.colour : static_cast<std::uint32_t>(pen.colorIndex);
+    const std::uint32_t color =
+        pen.colorIndex == kSameColor ? m_lineStyle.colour : static_cast<std::uint32_t>(pen.colorIndex);
     const LineMode pattern =
         PenStyle{pen.style} == PenStyle::Unchanged ? m_lineStyle.pattern : LineModeOf(pen);
-    SelectSubSegment(kDefaultLayer, {colour, pen.lineFontType, pattern, WeightOf(pen.width)});
+    SelectSubSegment(kDefaultLayer, {color, pen.lineFontType, pattern, WeightOf(pen.width)});
 }
 
 void AnnotationLayerContext::ApplyLineStyle(const uoDisplayUserPen_c& lineStyle)

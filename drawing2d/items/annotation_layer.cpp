@@ -17,9 +17,9 @@ EString PrefixDimAnnotPath(const AnnotationIds& ids, const EString& path)
     return BuildDimAnnotPath(ids) + (ids.flipId != 0 ? "/r/t/" : "/") + path;
 }
 
-void SetColorOf(const char* geometry, std::uint32_t colour)
+void SetColorOf(const char* geometry, std::uint32_t color)
 {
-    const auto channel = [colour](int shift) { return ((colour >> shift) & 0xFF) * (1.0 / 255); };
+    const auto channel = [color](int shift) { return ((color >> shift) & 0xFF) * (1.0 / 255); };
     Graphics().SetColor(
         LoadEString("%s=(r=%g g=%g b=%g)", geometry, channel(0), channel(8), channel(16)).GetAsUTF8());
 }
@@ -75,9 +75,9 @@ SceneKey AnnotationLayer::GetSubSegment(const AnnotationLineStyle& style)
     return segment.Key();
 }
 
-SceneKey AnnotationLayer::GetTextStyleSegment(const AnnotationTextStyle& style, std::uint32_t colour)
+SceneKey AnnotationLayer::GetTextStyleSegment(const AnnotationTextStyle& style, std::uint32_t color)
 {
-    TextFamily family{style.fontName, colour, style.flags};
+    TextFamily family{style.fontName, color, style.flags};
     for (auto [known, end] = m_textStyles.equal_range(family); known != end; ++known) {
         if (HaveEqualMeasures(known->second.style, style))
             return known->second.key;
@@ -87,8 +87,8 @@ SceneKey AnnotationLayer::GetTextStyleSegment(const AnnotationTextStyle& style, 
     const SegmentScope segment(PathOfChild("Text", m_textStyles.size()));
     SetFontName(style.fontName);
     HC_Set_Text_Size(style.size);
-    SetColorOf("geometry", colour);
-    SetColorOf("text", colour);
+    SetColorOf("geometry", color);
+    SetColorOf("text", color);
     m_textStyles.emplace(std::move(family), TextSegment{style, segment.Key()});
     return segment.Key();
 }

@@ -52,7 +52,7 @@ public:
     AnnotationLayer(SceneKey model, int layer, const AnnotationIds& ids);
 
     SceneKey GetSubSegment(const AnnotationLineStyle& style);
-    SceneKey GetTextStyleSegment(const AnnotationTextStyle& style, std::uint32_t colour);
+    SceneKey GetTextStyleSegment(const AnnotationTextStyle& style, std::uint32_t color);
 
 private:
     /// What must be exactly equal for two texts to share a segment: font name, colour and flags.

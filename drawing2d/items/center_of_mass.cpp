@@ -98,7 +98,7 @@ Glyph PlainGlyph(Target target, GlyphColor color)
     return glyph;
 }
 
-Glyph CentreGlyph(GlyphColor color) { return PlainGlyph(kLargeTarget, color); }
+Glyph CenterGlyph(GlyphColor color) { return PlainGlyph(kLargeTarget, color); }
 
 Glyph ReferenceGlyph(GlyphColor color)
 {
@@ -176,7 +176,7 @@ struct MarkerKind {
 
 /// By the kind in the record.
 constexpr MarkerKind kMarkerKinds[] = {
-    {"centerofmass", CentreGlyph, kWhite},           {"refcenterofmass", ReferenceGlyph, kBlue},
+    {"centerofmass", CenterGlyph, kWhite},           {"refcenterofmass", ReferenceGlyph, kBlue},
     {"partcenterofmass", PartGlyph, kYellow},        {"refcenterofmass", ReferenceGlyph, kBlue},
     {"assemblycenterofmass", AssemblyGlyph, kGreen}, {"usercenterofmass", UserGlyph, kWhite},
     {"userpartcenterofmass", UserGlyph, kYellow},    {"userassemblycenterofmass", UserGlyph, kGreen},

@@ -52,9 +52,9 @@ void DrawBand(const Ring& ring, const Ring& next, const Color& color)
     DrawPiece(points, Topology::Strip, color);
 }
 
-void DrawCap(const mgPoint_c& centre, const Ring& rim, const Color& color)
+void DrawCap(const mgPoint_c& center, const Ring& rim, const Color& color)
 {
-    std::vector<mgPoint_c> points = {centre};
+    std::vector<mgPoint_c> points = {center};
     points.insert(points.end(), rim.begin(), rim.end());
     points.push_back(rim.front());
     DrawPiece(points, Topology::Fan, color);

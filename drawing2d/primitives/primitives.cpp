@@ -68,7 +68,7 @@ void FillPolygon(std::span<const mgPoint_c> points, bool keepLights)
 
 double MeanRadius(const CircleRecord& arc)
 {
-    return (VectorLength(arc.start - arc.centre) + VectorLength(arc.end - arc.centre)) / 2;
+    return (VectorLength(arc.start - arc.center) + VectorLength(arc.end - arc.center)) / 2;
 }
 
 // An arc that is merely tilted has equal radii. Unequal ones show that the depth of its ends is noise.
@@ -77,12 +77,12 @@ bool HasStrayEnds(const CircleRecord& arc)
     constexpr double kRadiusTolerance = 1e-6;
     constexpr double kDepthTolerance = 1e-5;
 
-    const double startRadius = VectorLength(arc.start - arc.centre);
-    const double endRadius = VectorLength(arc.end - arc.centre);
+    const double startRadius = VectorLength(arc.start - arc.center);
+    const double endRadius = VectorLength(arc.end - arc.center);
     return startRadius > 0 && endRadius > 0 &&
            std::abs(startRadius - endRadius) / startRadius > kRadiusTolerance &&
-           (std::abs(arc.start.z - arc.centre.z) / startRadius > kDepthTolerance ||
-            std::abs(arc.end.z - arc.centre.z) / endRadius > kDepthTolerance);
+           (std::abs(arc.start.z - arc.center.z) / startRadius > kDepthTolerance ||
+            std::abs(arc.end.z - arc.center.z) / endRadius > kDepthTolerance);
 }
 
 // The point halfway along the way that leads counter-clockwise about the normal.
@@ -91,14 +91,14 @@ mgPoint_c MiddleOf(const CircleRecord& arc)
     constexpr double kNegligible = std::numeric_limits<float>::epsilon();
 
     const mgVector_c normal = NormalizeVector(arc.normal);
-    const mgVector_c toStart = arc.start - arc.centre;
-    const mgVector_c toEnd = arc.end - arc.centre;
+    const mgVector_c toStart = arc.start - arc.center;
+    const mgVector_c toEnd = arc.end - arc.center;
     const mgVector_c toChord = (toStart + toEnd) * 0.5;
     const double agreement = normal % NormalizeVector(toStart * toEnd);
 
     const bool isHalfCircle = !(VectorLength(toChord) > kNegligible && std::abs(agreement) > kNegligible);
     const mgVector_c direction = isHalfCircle ? normal * toStart : agreement >= 0 ? toChord : -toChord;
-    return arc.centre + NormalizeVector(direction) * MeanRadius(arc);
+    return arc.center + NormalizeVector(direction) * MeanRadius(arc);
 }
 
 double FractionOfTurn(const EllipseFrame& frame, const mgPoint_c& point)
@@ -108,10 +108,10 @@ double FractionOfTurn(const EllipseFrame& frame, const mgPoint_c& point)
     return (angle < 0 ? angle + kTurn : angle) / kTurn;
 }
 
-void InsertEllipticalArc(const mgPoint_c& centre, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd,
+void InsertEllipticalArc(const mgPoint_c& center, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd,
                          double start, double end)
 {
-    Graphics().InsertEllipticalArc(ToScenePoint(centre), ToScenePoint(majorEnd), ToScenePoint(minorEnd),
+    Graphics().InsertEllipticalArc(ToScenePoint(center), ToScenePoint(majorEnd), ToScenePoint(minorEnd),
                                    start, end);
 }
 
@@ -134,21 +134,21 @@ void DrawMarkerItem(const MarkerRecord& marker)
 void DrawCircleItem(const CircleRecord& circle, bool flatten)
 {
     if (PointsEqual(circle.start, circle.end, kFullCircleTolerance)) {
-        DrawCircle(circle.centre, circle.normal, MeanRadius(circle), circle.filled);
+        DrawCircle(circle.center, circle.normal, MeanRadius(circle), circle.filled);
         return;
     }
 
     CircleRecord arc = circle;
     if (flatten && HasStrayEnds(arc))
-        arc.start.z = arc.end.z = arc.centre.z;
+        arc.start.z = arc.end.z = arc.center.z;
     DrawCircularArc(arc.start, MiddleOf(arc), arc.end, arc.filled, /*chord=*/false);
 }
 
 void DrawEllipseItem(const EllipseRecord& ellipse)
 {
-    const mgPoint_c majorEnd = ellipse.centre + NormalizeVector(ellipse.majorDirection) * ellipse.majorLength;
-    const mgPoint_c minorEnd = ellipse.centre + NormalizeVector(ellipse.minorDirection) * ellipse.minorLength;
-    DrawEllipticalArc(ellipse.centre, majorEnd, minorEnd, ellipse.start, ellipse.end);
+    const mgPoint_c majorEnd = ellipse.center + NormalizeVector(ellipse.majorDirection) * ellipse.majorLength;
+    const mgPoint_c minorEnd = ellipse.center + NormalizeVector(ellipse.minorDirection) * ellipse.minorLength;
+    DrawEllipticalArc(ellipse.center, majorEnd, minorEnd, ellipse.start, ellipse.end);
 }
 
 void DrawPolylineItem(const PolylineRecord& polyline) { DrawPolylinePoints(polyline.points); }
@@ -170,12 +170,12 @@ void SegDrawLine(const mgPoint_c& from, const mgPoint_c& to, bool infinite)
     Graphics().InsertLine(ToScenePoint(from), ToScenePoint(to));
 }
 
-void DrawCircle(const mgPoint_c& centre, const mgVector_c& normal, double radius, bool filled)
+void DrawCircle(const mgPoint_c& center, const mgVector_c& normal, double radius, bool filled)
 {
     if (!(radius > 0))
         return;
 
-    const EGeoCircle circle{ToScenePoint(centre), ToScenePoint({normal.x, normal.y, normal.z}),
+    const EGeoCircle circle{ToScenePoint(center), ToScenePoint({normal.x, normal.y, normal.z}),
                             static_cast<float>(2 * radius)};
     if (!filled) {
         EDbEnSegment(".").InsertCircleAsArcs(circle);
@@ -203,26 +203,26 @@ void DrawCircularArc(const mgPoint_c& start, const mgPoint_c& middle, const mgPo
         Graphics().InsertCircularWedge(ToScenePoint(start), ToScenePoint(middle), ToScenePoint(end));
 }
 
-void DrawFullEllipse(const mgPoint_c& centre, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd)
+void DrawFullEllipse(const mgPoint_c& center, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd)
 {
-    InsertEllipticalArc(centre, majorEnd, minorEnd, 0, 0.5);
-    InsertEllipticalArc(centre, majorEnd, minorEnd, 0.5, 1);
+    InsertEllipticalArc(center, majorEnd, minorEnd, 0, 0.5);
+    InsertEllipticalArc(center, majorEnd, minorEnd, 0.5, 1);
 }
 
-void DrawEllipticalArc(const mgPoint_c& centre, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd,
+void DrawEllipticalArc(const mgPoint_c& center, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd,
                        const mgPoint_c& start, const mgPoint_c& end)
 {
     if (PointsEqual(start, end, kFullEllipseTolerance)) {
-        DrawFullEllipse(centre, majorEnd, minorEnd);
+        DrawFullEllipse(center, majorEnd, minorEnd);
         return;
     }
 
-    const mgVector_c major = majorEnd - centre;
-    const mgVector_c minor = minorEnd - centre;
+    const mgVector_c major = majorEnd - center;
+    const mgVector_c minor = minorEnd - center;
     const double majorLength = VectorLength(major);
-    const EllipseFrame frame{centre, NormalizeVector(major * minor), major,
+    const EllipseFrame frame{center, NormalizeVector(major * minor), major,
                              majorLength > 0 ? VectorLength(minor) / majorLength : 0};
-    InsertEllipticalArc(centre, majorEnd, minorEnd, FractionOfTurn(frame, start), FractionOfTurn(frame, end));
+    InsertEllipticalArc(center, majorEnd, minorEnd, FractionOfTurn(frame, start), FractionOfTurn(frame, end));
 }
 
 void DrawPolygon(std::span<const mgPoint_c> points, bool filled, bool keepLights)

@@ -15,12 +15,12 @@ void DrawPolygonItem(const PolygonRecord& polygon);
 
 /// An infinite line stays out of the scene's bounds.
 void SegDrawLine(const mgPoint_c& from, const mgPoint_c& to, bool infinite);
-void DrawCircle(const mgPoint_c& centre, const mgVector_c& normal, double radius, bool filled);
+void DrawCircle(const mgPoint_c& center, const mgVector_c& normal, double radius, bool filled);
 /// A filled arc is a wedge, unless it is closed by its chord.
 void DrawCircularArc(const mgPoint_c& start, const mgPoint_c& middle, const mgPoint_c& end, bool filled,
                      bool chord);
-void DrawFullEllipse(const mgPoint_c& centre, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd);
-void DrawEllipticalArc(const mgPoint_c& centre, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd,
+void DrawFullEllipse(const mgPoint_c& center, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd);
+void DrawEllipticalArc(const mgPoint_c& center, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd,
                        const mgPoint_c& start, const mgPoint_c& end);
 void DrawPolygon(std::span<const mgPoint_c> points, bool filled, bool keepLights);
 /// A single point is a marker in a 2D model, and nothing elsewhere.

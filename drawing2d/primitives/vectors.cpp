@@ -75,7 +75,7 @@ double EllipseParameterAngle(const EllipseFrame& frame, const mgPoint_c& point)
     // An axis without length has no say in the angle.
     const auto fraction = [](double part, double whole) { return whole > 0 ? part / whole : 0; };
 
-    const mgVector_c offset = point - frame.centre;
+    const mgVector_c offset = point - frame.center;
     const double majorSquared = frame.major % frame.major;
     return std::atan2(fraction(offset % (frame.normal * frame.major), frame.ratio * majorSquared),
                       fraction(offset % frame.major, majorSquared));

@@ -18,7 +18,7 @@ std::vector<float> ToFloatPoints(std::span<const mgPoint_c> points);
 bool IsConcavePolygon(std::span<const mgPoint_c> points);
 
 struct EllipseFrame {
-    mgPoint_c centre;
+    mgPoint_c center;
     mgVector_c normal; ///< Of length 1.
     mgVector_c major;  ///< From the centre to the end of the major axis.
     double ratio = 1;  ///< Of the minor axis to the major one.

@@ -57,10 +57,10 @@ mgBBox_c BoxWithOrigin(std::span<const mgPoint_c> points)
     return box;
 }
 
-mgBBox_c BoxAround(const mgPoint_c& centre, double reach)
+mgBBox_c BoxAround(const mgPoint_c& center, double reach)
 {
     const mgVector_c toCorner{reach, reach, 0};
-    return BoxWithOrigin(std::array{centre - toCorner, centre + toCorner});
+    return BoxWithOrigin(std::array{center - toCorner, center + toCorner});
 }
 
 class SymbolLineElement final : public SymbolElement {
@@ -77,26 +77,26 @@ private:
 class SymbolCircleElement final : public SymbolElement {
 public:
     explicit SymbolCircleElement(ParameterReader& values)
-        : m_centre(values.Point()), m_radius(values.Number())
+        : m_center(values.Point()), m_radius(values.Number())
     {}
 
-    mgBBox_c GetExtents() const override { return BoxAround(m_centre, m_radius); }
-    void Draw() const override { DrawCircle(m_centre, mgUnitVector_c::zAxis(), m_radius, /*filled=*/false); }
+    mgBBox_c GetExtents() const override { return BoxAround(m_center, m_radius); }
+    void Draw() const override { DrawCircle(m_center, mgUnitVector_c::zAxis(), m_radius, /*filled=*/false); }
 
 private:
-    mgPoint_c m_centre;
+    mgPoint_c m_center;
     double m_radius;
 };
 
 class SymbolArcElement final : public SymbolElement {
 public:
     SymbolArcElement(ParameterReader& values, bool filled, bool chord)
-        : m_centre(values.Point()), m_radius(values.Number()), m_start(values.Number()),
+        : m_center(values.Point()), m_radius(values.Number()), m_start(values.Number()),
           m_end(values.Number()), m_filled(filled), m_chord(chord)
     {}
 
     /// Those of the whole circle.
-    mgBBox_c GetExtents() const override { return BoxAround(m_centre, m_radius); }
+    mgBBox_c GetExtents() const override { return BoxAround(m_center, m_radius); }
 
     void Draw() const override
     {
@@ -108,10 +108,10 @@ private:
     mgPoint_c PointAt(double degrees) const
     {
         const double angle = degrees * (std::numbers::pi / 180);
-        return m_centre + mgVector_c{std::cos(angle), std::sin(angle), 0} * m_radius;
+        return m_center + mgVector_c{std::cos(angle), std::sin(angle), 0} * m_radius;
     }
 
-    mgPoint_c m_centre;
+    mgPoint_c m_center;
     double m_radius;
     double m_start;
     double m_end;
@@ -135,10 +135,10 @@ private:
 class SymbolTextElement final : public SymbolElement {
 public:
     explicit SymbolTextElement(ParameterReader& values)
-        : m_centre(values.Point()), m_text(values.Word().Left(kLongestText))
+        : m_center(values.Point()), m_text(values.Word().Left(kLongestText))
     {}
 
-    mgBBox_c GetExtents() const override { return BoxAround(m_centre, 0.5); }
+    mgBBox_c GetExtents() const override { return BoxAround(m_center, 0.5); }
     void SetTextScale(double scale) override { m_scale = scale > 0 ? scale : 1; }
     bool IsText() const override { return true; }
 
@@ -149,15 +149,15 @@ public:
         // All texts of a symbol share the segment, and only the first scales it.
         if (m_scale != 1 && Graphics().ShowExistence("modelling matrix") == 0)
             SegScaleUniform(1 / m_scale);
-        HoopsUtils::InsertText(static_cast<float>(m_centre.x * m_scale),
-                               static_cast<float>(m_centre.y * m_scale), 0, m_text, /*width=*/0, /*angle=*/0,
+        HoopsUtils::InsertText(static_cast<float>(m_center.x * m_scale),
+                               static_cast<float>(m_center.y * m_scale), 0, m_text, /*width=*/0, /*angle=*/0,
                                nullptr);
     }
 
 private:
     static constexpr int kLongestText = 31;
 
-    mgPoint_c m_centre;
+    mgPoint_c m_center;
     EString m_text;
     double m_scale = 1;
 };

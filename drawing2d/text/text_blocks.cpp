@@ -52,7 +52,7 @@ double IndentShare(TextAnchor anchor)
     using enum TextAnchor;
     if (anchor == TopRight || anchor == BottomRight)
         return 1;
-    return anchor == Centre || anchor == TopCentre ? 0.5 : 0;
+    return anchor == Center || anchor == TopCenter ? 0.5 : 0;
 }
 
 mgPoint_c StartOfLine(const BlockPlacement& placement, std::size_t line)

@@ -37,13 +37,13 @@ mgPoint_c TopLeftCorner(const TextState& state, TextSize size)
         return anchor;
     case TextAnchor::BottomLeft:
         return anchor + up;
-    case TextAnchor::Centre:
+    case TextAnchor::Center:
         return anchor - across * 0.5 + up * 0.5;
     case TextAnchor::TopRight:
         return anchor - across;
     case TextAnchor::BottomRight:
         return anchor - across + up;
-    case TextAnchor::TopCentre:
+    case TextAnchor::TopCenter:
         return anchor - across * 0.5;
     }
     return {0, 0, 0};
@@ -58,7 +58,7 @@ double BaselineDrop(const TextState& state)
     using enum TextAnchor;
     const TextBlockRecord& block = *state.textBox;
     const bool hangsFromTop =
-        block.anchorKind == TopLeft || block.anchorKind == TopRight || block.anchorKind == TopCentre;
+        block.anchorKind == TopLeft || block.anchorKind == TopRight || block.anchorKind == TopCenter;
     if (!hangsFromTop && state.height >= 0)
         return state.height;
 

@@ -6,7 +6,7 @@
 using EGeoPoint = HPoint;
 
 struct EGeoCircle {
-    EGeoPoint centre;
+    EGeoPoint center;
     EGeoPoint normal;
     float diameter = 0;
 };

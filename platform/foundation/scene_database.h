@@ -87,7 +87,7 @@ public:
     // A mesh of two rows and two columns whose faces show the image.
     EDbEnMesh InsertImageAsMesh(EGeoPoint topRight, EGeoPoint topLeft, EGeoPoint bottomRight,
                                 EGeoPoint bottomLeft, const EDbImage& image, bool textured) const;
-    EDbEnMesh InsertImageAsMesh(EGeoPoint centre, float width, float height, const EDbImage& image,
+    EDbEnMesh InsertImageAsMesh(EGeoPoint center, float width, float height, const EDbImage& image,
                                 bool textured) const;
 };
 

@@ -98,7 +98,7 @@ public:
     virtual void InsertCircularChord(HPoint start, HPoint middle, HPoint end) = 0;
     virtual void InsertCircularWedge(HPoint start, HPoint middle, HPoint end) = 0;
     /// Start and end are fractions of a turn.
-    virtual void InsertEllipticalArc(HPoint centre, HPoint major, HPoint minor, double start, double end) = 0;
+    virtual void InsertEllipticalArc(HPoint center, HPoint major, HPoint minor, double start, double end) = 0;
     virtual void InsertTextString(HPoint position, const EString& text) = 0;
     /// The format begins with "rgb" or "rgba" and may go on with options, among them the image's name.
     virtual SceneKey InsertImage(HPoint position, Text format, int width, int height,

@@ -21,7 +21,7 @@ struct LineRecord {
 struct CircleRecord {
     mgPoint_c start;
     mgPoint_c end;
-    mgPoint_c centre;
+    mgPoint_c center;
     mgVector_c normal = {0, 0, 1};
     bool filled = false;
 };
@@ -29,7 +29,7 @@ struct CircleRecord {
 struct EllipseRecord {
     mgPoint_c start;
     mgPoint_c end;
-    mgPoint_c centre;
+    mgPoint_c center;
     mgVector_c majorDirection = {1, 0, 0};
     mgVector_c minorDirection = {0, 1, 0};
     double majorLength = 0;
@@ -86,7 +86,7 @@ struct FontRecord {
     CString faceName;
 };
 
-enum class TextAnchor : int { TopLeft, BottomLeft, Centre, TopRight, BottomRight, TopCentre };
+enum class TextAnchor : int { TopLeft, BottomLeft, Center, TopRight, BottomRight, TopCenter };
 
 struct TextBlockRecord {
     mgPoint_c anchor;

@@ -25,9 +25,9 @@ std::array<EGeoPoint, 4> QuarterPoints(const EGeoCircle& circle)
     };
     const auto onCircle = [&](EGeoPoint direction, float sign) {
         const float factor = sign * circle.diameter / 2 / std::hypot(direction.x, direction.y, direction.z);
-        const EGeoPoint& centre = circle.centre;
-        return EGeoPoint{centre.x + direction.x * factor, centre.y + direction.y * factor,
-                         centre.z + direction.z * factor};
+        const EGeoPoint& center = circle.center;
+        return EGeoPoint{center.x + direction.x * factor, center.y + direction.y * factor,
+                         center.z + direction.z * factor};
     };
 
     const float length = std::hypot(circle.normal.x, circle.normal.y, circle.normal.z);
@@ -120,11 +120,11 @@ EDbEnMesh EDbEnSegment::InsertImageAsMesh(EGeoPoint topRight, EGeoPoint topLeft,
         texture};
 }
 
-EDbEnMesh EDbEnSegment::InsertImageAsMesh(EGeoPoint centre, float width, float height, const EDbImage& image,
+EDbEnMesh EDbEnSegment::InsertImageAsMesh(EGeoPoint center, float width, float height, const EDbImage& image,
                                           bool textured) const
 {
     const auto corner = [&](float right, float up) {
-        return EGeoPoint{centre.x + right * width / 2, centre.y + up * height / 2, centre.z};
+        return EGeoPoint{center.x + right * width / 2, center.y + up * height / 2, center.z};
     };
     return InsertImageAsMesh(corner(1, 1), corner(-1, 1), corner(1, -1), corner(-1, -1), image, textured);
 }

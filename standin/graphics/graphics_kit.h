@@ -66,7 +66,7 @@ public:
     void InsertCircularArc(HPoint start, HPoint middle, HPoint end) override;
     void InsertCircularChord(HPoint start, HPoint middle, HPoint end) override;
     void InsertCircularWedge(HPoint start, HPoint middle, HPoint end) override;
-    void InsertEllipticalArc(HPoint centre, HPoint major, HPoint minor, double start, double end) override;
+    void InsertEllipticalArc(HPoint center, HPoint major, HPoint minor, double start, double end) override;
     void InsertTextString(HPoint position, const EString& text) override;
     SceneKey InsertImage(HPoint position, Text format, int width, int height,
                          std::span<const std::uint8_t> pixels) override;

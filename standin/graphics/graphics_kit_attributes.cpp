@@ -37,8 +37,8 @@ Camera CameraOf(const Segment& segment)
 
 // A coordinate system, as where the window's centre lies in it and how far the top right corner is from that.
 struct WindowFrame {
-    double centreX;
-    double centreY;
+    double centerX;
+    double centerY;
     double reachX;
     double reachY;
 };
@@ -145,8 +145,8 @@ HPoint GraphicsKit::ComputeCoordinates(Text segment, Text fromSystem, HPoint poi
     const Camera camera = CameraOf(GetPath(segment));
     const WindowFrame from = WindowIn(fromSystem, camera);
     const WindowFrame to = WindowIn(toSystem, camera);
-    return {static_cast<float>(to.centreX + (point.x - from.centreX) / from.reachX * to.reachX),
-            static_cast<float>(to.centreY + (point.y - from.centreY) / from.reachY * to.reachY), point.z};
+    return {static_cast<float>(to.centerX + (point.x - from.centerX) / from.reachX * to.reachX),
+            static_cast<float>(to.centerY + (point.y - from.centerY) / from.reachY * to.reachY), point.z};
 }
 
 SceneMatrix GraphicsKit::ComputeMatrixInverse(const SceneMatrix& matrix) { return Inverse(matrix); }

@@ -130,9 +130,9 @@ void GraphicsKit::InsertCircularWedge(HPoint start, HPoint middle, HPoint end)
     Insert(GeometryType::CircularWedge, {start, middle, end});
 }
 
-void GraphicsKit::InsertEllipticalArc(HPoint centre, HPoint major, HPoint minor, double start, double end)
+void GraphicsKit::InsertEllipticalArc(HPoint center, HPoint major, HPoint minor, double start, double end)
 {
-    Insert(GeometryType::EllipticalArc, {centre, major, minor}, EllipseDetails{start, end});
+    Insert(GeometryType::EllipticalArc, {center, major, minor}, EllipseDetails{start, end});
 }
 
 void GraphicsKit::InsertTextString(HPoint position, const EString& text)

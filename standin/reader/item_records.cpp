@@ -22,12 +22,12 @@ mgVector_c Across(const mgVector_c& tangent, const mgVector_c& before)
     return mg_Normalise(project({0, 1, 0}));
 }
 
-Ring RingAround(const mgPoint_c& centre, const mgVector_c& first, const mgVector_c& second)
+Ring RingAround(const mgPoint_c& center, const mgVector_c& first, const mgVector_c& second)
 {
     Ring ring;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const double angle = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(ring.size());
-        ring[i] = centre + first * std::cos(angle) + second * std::sin(angle);
+        ring[i] = center + first * std::cos(angle) + second * std::sin(angle);
     }
     return ring;
 }

@@ -24,7 +24,7 @@ class AnnotationsTest(HostTest):
             self.assertEqual([text["text"] for text in scene.geometry("text", path)], [length])
             self.assertEqual(scene.at(path)["options"]["faceIDs"], "1010 1004 :")
 
-    def test_the_sample_has_a_flipped_note_a_table_a_weld_and_a_centre_of_mass(self):
+    def test_the_sample_has_a_flipped_note_a_table_a_weld_and_a_center_of_mass(self):
         scene = self.open(SAMPLES / "bracket.qrxprt", "--mbd")
         model = f"config0/{MODEL}"
 

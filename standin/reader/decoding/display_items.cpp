@@ -25,7 +25,7 @@ void Decode(const JsonNode& node, CircleRecord& circle)
 {
     node.Read("start", circle.start);
     node.Read("end", circle.end);
-    node.Read("centre", circle.centre);
+    node.Read("center", circle.center);
     node.Read("normal", circle.normal);
     node.Read("filled", circle.filled);
 }
@@ -34,7 +34,7 @@ void Decode(const JsonNode& node, EllipseRecord& ellipse)
 {
     node.Read("start", ellipse.start);
     node.Read("end", ellipse.end);
-    node.Read("centre", ellipse.centre);
+    node.Read("center", ellipse.center);
     node.Read("majorDirection", ellipse.majorDirection);
     node.Read("minorDirection", ellipse.minorDirection);
     node.Read("majorLength", ellipse.majorLength);

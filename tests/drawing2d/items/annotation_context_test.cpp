@@ -94,7 +94,7 @@ TEST_F(AnnotationTest, EqualStylesShareASubSegment)
     EXPECT_THAT(Texts(dim1 + "/Layer-1/Sub2", Attribute::LineWeight), ElementsAre("3"));
 }
 
-TEST_F(AnnotationTest, LayerAndColourCarryOverToTheNextOneButWidthDoesNot)
+TEST_F(AnnotationTest, LayerAndColorCarryOverToTheNextOneButWidthDoesNot)
 {
     const auto style = Item(DIT_LineStyle, uoDisplayUserPen_c{.color = 0xFF, .width = {0, 5}, .layer = 2});
     const auto infinite = Item(DIT_Line, LineRecord{{2, 0, 0}, {}, 4});

@@ -66,7 +66,7 @@ TEST_F(WeldBeadsTest, BeadIsAClosedTubeThatFacesOutwards)
     }
 }
 
-TEST_F(WeldBeadsTest, CapsTakeTheColourOfTheLastBand)
+TEST_F(WeldBeadsTest, CapsTakeTheColorOfTheLastBand)
 {
     Draw({Item(DIT_WeldBead, Bead(7, L"Fillet", 3))});
 

@@ -52,7 +52,7 @@ TEST(PaletteTest, IndexesOutsideItAreBlack)
     EXPECT_EQ(PaletteColor(-1), 0U);
 }
 
-TEST_F(DrawingStyleTest, PenGivesColourPatternAndWeight)
+TEST_F(DrawingStyleTest, PenGivesColorPatternAndWeight)
 {
     lineFonts.fonts[L"Section"] = {L"STITCH", {6}};
     const std::pair<PenRecord, LineLook> cases[] = {
@@ -81,7 +81,7 @@ TEST_F(DrawingStyleTest, PenGivesColourPatternAndWeight)
     EXPECT_THAT(ChildNames("."), SizeIs(std::size(cases)));
 }
 
-TEST_F(DrawingStyleTest, LineStyleHasADirectColourAndMayHaveACustomWidth)
+TEST_F(DrawingStyleTest, LineStyleHasADirectColorAndMayHaveACustomWidth)
 {
     EXPECT_EQ(LookOf(Use(uoDisplayUserPen_c{0x0000FF, {2}, 1, -1, L"HIDDEN"})),
               LineLook(kRedText, "hidden", "3"));

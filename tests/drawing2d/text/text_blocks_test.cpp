@@ -125,10 +125,10 @@ TEST_F(TextBlockTest, AnchorPlacesTheBlockAndAlignsItsLines)
     } cases[] = {
         {TopLeft, 10, 10, 17},
         {BottomLeft, 10, 10, 25},
-        {Centre, 10 - wide / 2, 10 - narrow / 2, 21},
+        {Center, 10 - wide / 2, 10 - narrow / 2, 21},
         {TopRight, 10 - wide, 10 - narrow, 17},
         {BottomRight, 10 - wide, 10 - narrow, 25},
-        {TopCentre, 10 - wide / 2, 10 - narrow / 2, 17},
+        {TopCenter, 10 - wide / 2, 10 - narrow / 2, 17},
         {TextAnchor{6}, 0, 0, -3},
     };
     for (const auto& [kind, firstX, secondX, y] : cases) {
@@ -157,7 +157,7 @@ TEST_F(TextBlockTest, FirstBaselineFollowsTheBlocksOwnHeightAndTheSpacing)
         {BottomLeft, 0, L"a", 0.1},
         {BottomRight, 0, L"a", 0.1},
         {BottomLeft, 0.8, L"a", 0.8 - 0.3},
-        {Centre, 0, L"a", 0.15 - 0.3},
+        {Center, 0, L"a", 0.15 - 0.3},
     };
     for (const auto& [kind, lineHeight, text, y] : cases)
         EXPECT_NEAR(Draw({.lineHeight = lineHeight, .anchorKind = kind, .text = text}).at(0).points[1], y,
