@@ -1,5 +1,6 @@
 #include "addin/core/segments.h"
 
+#include "addin/core/colors.h"
 #include "addin/core/graphics.h"
 #include "platform/foundation/format.h"
 #include "platform/foundation/scene_database.h"
@@ -75,8 +76,8 @@ std::vector<SceneKey> FindContents(std::string_view segment, std::string_view ty
 
 void SegSetColor(std::uint32_t color)
 {
-    const auto channel = [color](int shift) { return ((color >> shift) & 0xFF) * (1.0 / 255); };
-    Graphics().SetColor(LoadEString("r=%f g=%f b=%f", channel(0), channel(8), channel(16)).GetAsUTF8());
+    const auto [red, green, blue] = ToFractions(color);
+    Graphics().SetColor(LoadEString("r=%f g=%f b=%f", red, green, blue).GetAsUTF8());
 }
 
 void SegSetOption(const EString& name, const EString& value)

@@ -1,7 +1,9 @@
 #include "drawing2d/items/annotation_layer.h"
 
+#include "addin/core/colors.h"
 #include "addin/core/graphics.h"
 #include "addin/core/segments.h"
+#include "addin/core/text.h"
 #include "platform/foundation/format.h"
 #include "platform/graphics/kit_routines.h"
 
@@ -17,11 +19,11 @@ EString PrefixDimAnnotPath(const AnnotationIds& ids, const EString& path)
     return BuildDimAnnotPath(ids) + (ids.flipId != 0 ? "/r/t/" : "/") + path;
 }
 
-void SetColorOf(const char* geometry, std::uint32_t color)
+void SetColorOf(const EString& geometry, std::uint32_t color)
 {
-    const auto channel = [color](int shift) { return ((color >> shift) & 0xFF) * (1.0 / 255); };
-    Graphics().SetColor(
-        LoadEString("%s=(r=%g g=%g b=%g)", geometry, channel(0), channel(8), channel(16)).GetAsUTF8());
+    const auto [red, green, blue] = ToFractions(color);
+    const EString channels = ConcatNumber("r=", red) + ConcatNumber(" g=", green) + ConcatNumber(" b=", blue);
+    Graphics().SetColor((geometry + "=(" + channels + ")").GetAsUTF8());
 }
 
 void SetFontName(CString name)

@@ -20,13 +20,6 @@ bool IsInfinite(const LineRecord& line)
     return (line.flags & kEndlessEitherWay) != 0;
 }
 
-void SetStyle(const PenRecord* pen, const uoDisplayUserPen_c* lineStyle)
-{
-    g_drawingStyle.pen = pen;
-    g_drawingStyle.lineStyle = lineStyle;
-    g_drawingStyle.OpenStyleSegment();
-}
-
 void SetIgnoreIfPrinting(bool ignore)
 {
     g_drawingStyle.ignoreIfPrinting = ignore;
@@ -178,10 +171,10 @@ void ChangeState(const uoDisplayItem_c& item, WalkState& state)
 {
     switch (item.type) {
     case DIT_Pen:
-        SetStyle(item.payloadAs<PenRecord>(), nullptr);
+        g_drawingStyle.SelectStyle(item.payloadAs<PenRecord>(), nullptr);
         break;
     case DIT_LineStyle:
-        SetStyle(nullptr, item.payloadAs<uoDisplayUserPen_c>());
+        g_drawingStyle.SelectStyle(nullptr, item.payloadAs<uoDisplayUserPen_c>());
         break;
     case DIT_Font:
     case DIT_FontAlt:

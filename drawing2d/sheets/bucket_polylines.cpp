@@ -50,9 +50,7 @@ uoDisplayUserPen_c OwnPenOf(const LayerDisplayRecord& display, std::uint32_t pen
 template <class Step>
 void DrawWithPen(const uoDisplayUserPen_c& pen, Step draw)
 {
-    g_drawingStyle.lineStyle = &pen;
-    g_drawingStyle.pen = nullptr;
-    g_drawingStyle.OpenStyleSegment();
+    g_drawingStyle.SelectStyle(nullptr, &pen);
     draw();
     g_drawingStyle.Reset();
 }

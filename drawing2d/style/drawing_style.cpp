@@ -137,6 +137,13 @@ void DrawingStyleContext::OpenStyleSegment()
     }
 }
 
+void DrawingStyleContext::SelectStyle(const PenRecord* newPen, const uoDisplayUserPen_c* newLineStyle)
+{
+    pen = newPen;
+    lineStyle = newLineStyle;
+    OpenStyleSegment();
+}
+
 void DrawingStyleContext::CloseStyleSegment()
 {
     if (std::exchange(openKey, kNoKey) != kNoKey)

@@ -22,6 +22,8 @@ struct DrawingStyleContext {
     void ApplyStyleAttributes() const;
     /// Closes the previous style segment. The new one outlives the call: the next one, or Reset, closes it.
     void OpenStyleSegment();
+    /// Makes the two current, and opens their style segment.
+    void SelectStyle(const PenRecord* newPen, const uoDisplayUserPen_c* newLineStyle);
     /// Does nothing when none is open.
     void CloseStyleSegment();
     /// Ends a walk: closes the style segment, and forgets the pen, the line style and the line fonts.

@@ -34,9 +34,7 @@ protected:
 private:
     static std::string Open(const PenRecord* pen, const uoDisplayUserPen_c* lineStyle)
     {
-        g_drawingStyle.pen = pen;
-        g_drawingStyle.lineStyle = lineStyle;
-        g_drawingStyle.OpenStyleSegment();
+        g_drawingStyle.SelectStyle(pen, lineStyle);
         return SegGetPath(0).GetAsUTF8();
     }
 };
