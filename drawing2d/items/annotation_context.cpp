@@ -134,9 +134,19 @@ void AnnotationLayerContext::ApplyFont(FontRecord* font)
         SelectTextStyle(TextStyleOf(*font));
 }
 
-AnnotationLayer& AnnotationLayerContext::CurrentLayer()
+AnnotationLayer& AnnotationLayerContext::LayerOfCurrentIds(int layer)
 {
-    return m_layers.try_emplace({m_layer, m_ids}, m_model, m_layer, m_ids).first->second;
+    return m_layers.try_emplace({layer, m_ids}, m_model, layer, m_ids).first->second;
+}
+
+SceneKey AnnotationLayerContext::FindSubSegment(int layer, const AnnotationLineStyle& style)
+{
+    return LayerOfCurrentIds(layer).GetSubSegment(style);
+}
+
+SceneKey AnnotationLayerContext::FindTextStyleSegment(const AnnotationTextStyle& style)
+{
+    return LayerOfCurrentIds(m_layer).GetTextStyleSegment(style, m_lineStyle.colour);
 }
 
 void AnnotationLayerContext::SelectSubSegment(int layer, const AnnotationLineStyle& style)
@@ -147,12 +157,12 @@ void AnnotationLayerContext::SelectSubSegment(int layer, const AnnotationLineSty
 
     m_layer = layer;
     m_lineStyle = style;
-    m_currentSub.emplace(CurrentLayer().GetSubSegment(style));
+    m_currentSub.emplace(FindSubSegment(layer, style));
 }
 
 void AnnotationLayerContext::SelectTextStyle(const AnnotationTextStyle& style)
 {
-    m_textSegmentKey = CurrentLayer().GetTextStyleSegment(style, m_lineStyle.colour);
+    m_textSegmentKey = FindTextStyleSegment(style);
     m_textStyle = style;
 }
 

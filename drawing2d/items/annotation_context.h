@@ -36,7 +36,11 @@ public:
     bool active = false; ///< Between a begin item and an end item.
 
 private:
-    AnnotationLayer& CurrentLayer();
+    // These three make what is not there yet.
+    AnnotationLayer& LayerOfCurrentIds(int layer);
+    SceneKey FindSubSegment(int layer, const AnnotationLineStyle& style);
+    SceneKey FindTextStyleSegment(const AnnotationTextStyle& style);
+
     void SelectSubSegment(int layer, const AnnotationLineStyle& style);
     void SelectTextStyle(const AnnotationTextStyle& style);
     /// Carries the current styles over to other ids.

@@ -91,12 +91,13 @@ void DrawTextItem(TextRecord& text, const WalkState& state)
 // False for an item that is no content.
 bool DrawContent(const uoDisplayItem_c& item, WalkState& state)
 {
+    const bool drawingOutsideFill = state.isDrawing && !state.fillRegion;
     switch (item.type) {
     case DIT_Marker:
         DrawMarkerItem(*item.payloadAs<MarkerRecord>());
         break;
     case DIT_CircleArc:
-        DrawCircleItem(*item.payloadAs<CircleRecord>(), state.isDrawing && !state.fillRegion);
+        DrawCircleItem(*item.payloadAs<CircleRecord>(), /*flatten=*/drawingOutsideFill);
         break;
     case DIT_Ellipse:
         DrawEllipseItem(*item.payloadAs<EllipseRecord>());

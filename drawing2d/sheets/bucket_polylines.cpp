@@ -97,7 +97,7 @@ void ApplyLayerDisplay(const LayerDisplayRecord& display, LineFontType type, con
 
 void DrawPoints(const gcBucketPoly_c& polyline)
 {
-    for (const mgPoint_c& point : polyline.points)
+    for (const mgPoint_c& point : polyline.getPointList())
         PushBufferPoint(point);
     FlushPolylineBuffer();
 }
@@ -105,7 +105,7 @@ void DrawPoints(const gcBucketPoly_c& polyline)
 void DrawAsDisplayed(const gcBucketPoly_c& polyline, const EdgeStyle& style)
 {
     const auto draw = [&](const LayerDisplayRecord& display) {
-        ApplyLayerDisplay(display, style.type, polyline.lineViz.get());
+        ApplyLayerDisplay(display, style.type, polyline.getUserLineProperty());
         DrawPoints(polyline);
     };
 
@@ -122,7 +122,7 @@ void DrawAsDisplayed(const gcBucketPoly_c& polyline, const EdgeStyle& style)
 
 void DrawBucketPolyline(const gcBucketPoly_c& polyline, const EdgeStyle& style)
 {
-    const moLineViz_c* lineViz = polyline.lineViz.get();
+    const moLineViz_c* lineViz = polyline.getUserLineProperty();
     if (!lineViz) {
         DrawAsDisplayed(polyline, style);
     } else if (lineViz->visible) {
@@ -179,8 +179,9 @@ void DrawSolidFillBucket(const PolylineSet& outlines)
     for (const gcBucketPoly_c& outline : outlines) {
         if (outline.newRegion)
             DrawFillRegion(std::exchange(region, {}));
-        for (std::size_t end = 1; end < outline.points.size(); ++end)
-            region.AddSegment(outline.points[end - 1], outline.points[end]);
+        const std::vector<mgPoint_c>& points = outline.getPointList();
+        for (std::size_t end = 1; end < points.size(); ++end)
+            region.AddSegment(points[end - 1], points[end]);
     }
     DrawFillRegion(region);
 }

@@ -164,10 +164,10 @@ void DrawViewBucket(const uiViewBucket_c* bucket, const uiLineFontMgr_c* lineFon
 void DrawBucketArray(const ViewBucketArray& buckets, const uiLineFontMgr_c* lineFontMgr,
                      const apLineStyleMgr_c* lineStyleMgr)
 {
-    for (const auto& entry : buckets) {
-        if (const auto* bucket = std::get_if<uiViewBucket_c>(&entry))
+    for (const BucketObject& entry : buckets) {
+        if (const auto* bucket = IsType_uiViewBucket_c(entry))
             DrawViewBucket(bucket, lineFontMgr, lineStyleMgr, kAllEdges);
-        else if (const auto* components = std::get_if<uoTempAssemblyWFRDataArray_c>(&entry))
+        else if (const auto* components = IsType_uoTempAssemblyWFRDataArray_c(entry))
             DrawAssemblyWireframe(*components, lineFontMgr, lineStyleMgr);
     }
 }

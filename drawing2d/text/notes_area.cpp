@@ -1,10 +1,12 @@
 #include "drawing2d/text/notes_area.h"
 
+#include "addin/core/graphics.h"
 #include "addin/core/segments.h"
 #include "drawing2d/text/text_state.h"
 #include "platform/utilities/scene_utilities.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -35,13 +37,20 @@ EString ViewIdOf(const EString& annotationPath)
     return SegGetOption("annot_view_id");
 }
 
+std::optional<int> NumberOption(const char* name)
+{
+    if (!HoopsUtils::UserOptionExists(name))
+        return std::nullopt;
+    return EString(Graphics().ShowOneUserOption(name)).GetAsInt();
+}
+
 std::set<int> FindNotesAreaIds()
 {
     std::set<int> ids;
     for (const std::string& path : FindSegments("annotviews/anvw_*")) {
         const SegmentScope view(path);
-        if (HoopsUtils::UserOptionExists("annot_view_id") && SegGetOption("notesarea").GetAsInt() == 1)
-            ids.insert(SegGetOption("annot_view_id").GetAsInt());
+        if (const std::optional<int> id = NumberOption("annot_view_id"); id && NumberOption("notesarea") == 1)
+            ids.insert(*id);
     }
     return ids;
 }

@@ -20,6 +20,10 @@ struct moLineViz_c {
 };
 
 struct gcBucketPoly_c {
+    const std::vector<mgPoint_c>& getPointList() const;
+    /// Null for an edge that looks as its bucket does.
+    const moLineViz_c* getUserLineProperty() const;
+
     std::vector<mgPoint_c> points;
     std::shared_ptr<moLineViz_c> lineViz;
     int id = 0;
@@ -76,9 +80,14 @@ struct WireframeComponent {
 
 using uoTempAssemblyWFRDataArray_c = std::vector<WireframeComponent>;
 
+using BucketObject = std::variant<std::monostate, uiViewBucket_c, uoTempAssemblyWFRDataArray_c>;
+
+// Null for an object of another class.
+const uiViewBucket_c* IsType_uiViewBucket_c(const BucketObject& object);
+const uoTempAssemblyWFRDataArray_c* IsType_uoTempAssemblyWFRDataArray_c(const BucketObject& object);
+
 /// The edges of a part or an assembly.
-using ViewBucketArray =
-    std::vector<std::variant<std::monostate, uiViewBucket_c, uoTempAssemblyWFRDataArray_c>>;
+using ViewBucketArray = std::vector<BucketObject>;
 
 /// The 2D models of a part or an assembly: its annotations, tables, weld beads and markers.
 using LayoutBucketArray = std::vector<DisplayItemList>;

@@ -8,14 +8,17 @@
 #include <optional>
 #include <string_view>
 
+/// The index of a standard weight, 0 being the thinnest.
+using qxLineWeights_e = int;
+
 struct utLineWidth_c {
-    /// The index of a standard weight, 0 being the thinnest. A custom width has one too.
-    int getStandardWidth() const;
+    /// A custom width has one too.
+    qxLineWeights_e getStandardWidth() const;
     bool isCustomWidth() const;
     /// The custom width, or else one more than the standard weight.
     int getWidthInScreenPixels() const;
 
-    int standardWidth = 0;
+    qxLineWeights_e standardWidth = 0;
     std::optional<int> customPixels;
 };
 

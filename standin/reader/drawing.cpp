@@ -40,6 +40,19 @@ void moLineViz_c::setStyle(int number, const apLineStyleMgr_c& styles)
     lineStyleName = style ? style->name : CString();
 }
 
+const std::vector<mgPoint_c>& gcBucketPoly_c::getPointList() const { return points; }
+const moLineViz_c* gcBucketPoly_c::getUserLineProperty() const { return lineViz.get(); }
+
+const uiViewBucket_c* IsType_uiViewBucket_c(const BucketObject& object)
+{
+    return std::get_if<uiViewBucket_c>(&object);
+}
+
+const uoTempAssemblyWFRDataArray_c* IsType_uoTempAssemblyWFRDataArray_c(const BucketObject& object)
+{
+    return std::get_if<uoTempAssemblyWFRDataArray_c>(&object);
+}
+
 void CDrwgDisplayLists::uiView_c::PreApplyTransforms()
 {
     if (bucket && !bucket->hasSourceReference && bucket->data && !bucket->data->hasSourceReference &&

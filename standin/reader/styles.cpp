@@ -24,7 +24,7 @@ constexpr DefaultLineFont kDefaultLineFonts[] = {
 
 } // namespace
 
-int utLineWidth_c::getStandardWidth() const { return standardWidth; }
+qxLineWeights_e utLineWidth_c::getStandardWidth() const { return standardWidth; }
 bool utLineWidth_c::isCustomWidth() const { return customPixels.has_value(); }
 
 int utLineWidth_c::getWidthInScreenPixels() const

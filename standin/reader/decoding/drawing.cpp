@@ -60,7 +60,7 @@ void Decode(const JsonNode& node, WireframeComponent& component)
     node.Read("bucket", component.bucket);
 }
 
-void Decode(const JsonNode& node, ViewBucketArray::value_type& entry)
+void Decode(const JsonNode& node, BucketObject& entry)
 {
     if (node.IsNull())
         return;

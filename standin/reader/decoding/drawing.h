@@ -7,7 +7,7 @@
 namespace standin {
 
 void Decode(const JsonNode& node, uiViewBucket_c& bucket);
-void Decode(const JsonNode& node, ViewBucketArray::value_type& entry);
+void Decode(const JsonNode& node, BucketObject& entry);
 void Decode(const JsonNode& node, SheetData& sheet);
 void Decode(const JsonNode& node, CDrwgDisplayLists::uiView_c& view);
 
