@@ -23,7 +23,7 @@ ITEMS = [{"type": kind, "payload": payload} for kind, payload in [
     (1, {"point": X, "style": 0}),
     (3, {"start": X, "end": Y, "majorDirection": X, "minorDirection": Y, "majorLength": 1.0, "minorLength": 0.5}),
     (3, {"start": X, "end": X, "majorLength": 1.0, "minorLength": 0.5}),
-    (7, {"text": "".join(list(symbol_keys())[::5])}),
+    (7, {"text": "".join(list(symbol_keys())[::2])}),
     (10, {"faceName": "Arial Narrow", "height": 0.003}),
     *[(33, {"position": X, "kind": kind}) for kind in range(1, 8)],
     (8, {"text": "a\r\nb", "anchor": X, "placement": XFORM, "scale": 1.0}),
@@ -33,6 +33,17 @@ ITEMS = [{"type": kind, "payload": payload} for kind, payload in [
     (32, {"position": X}), (116, {"position": X}),
     (21, None), (22, None), (106, None), (107, None), (108, None),
 ]]
+
+# What has to stay together, and so is seldom whole in an excerpt.
+RUNS = [{"type": kind, "payload": payload} for kind, payload in [
+    (16, None), (4, {"start": X, "end": Y}), (4, {"start": Y, "end": Z}), (4, {"start": Z, "end": X}), (17, None),
+    (29, {"kind": 2, "annotationViewId": 1, "entities": [{"faceIds": [1], "edgeEndPoints": [X, Y]}]}),
+    (12, {"color": 255, "lineStyleName": "HIDDEN"}), (27, None), (18, {"text": "*a*", "transform": XFORM}),
+    (28, {"pivot": X, "normal": Z, "up": Y, "hasUp": True}), (30, {"normal": Z}),
+]]
+# Two triangles that meet along a seam of the texture.
+SEAM = {"stripCount": 2, "stripLengths": [3, 3], "triangleCount": 2, "points": X + Y + Z + Y + X + [1.0] * 3,
+        "normals": Z * 6, "uvs": [i / 12 for i in range(12)]}
 BUCKET = {"data": {"wire": EDGES, "firstItems": ITEMS[:2]}, "hasSourceReference": False}
 
 # Further members, for the records that stand under a name...

@@ -101,6 +101,12 @@ def drawing_of_gearbox():
 
 
 def descriptions():
+    items = rarities.ITEMS + rarities.RUNS
+    part = {"bodies": {"bodies": [{"faces": [{"mesh": rarities.SEAM}]}]}, "layoutBuckets": [items]}
+    yield {"displayLists": document.display_lists(partData=part)}
+    drawing = {"sheets": [{"bucket": {"data": {"firstItems": items}}}]}
+    yield {"displayLists": document.display_lists(drawingData=drawing)}
+
     for sample in bracket.describe(), gearbox.describe(), plate.describe(), drawing_of_gearbox():
         cut_pictures(sample)
         for number in range(EXCERPTS_PER_SAMPLE):

@@ -101,6 +101,8 @@ public:
         const Place& place = OneOf(places);
         if (OneIn(8))
             Graft(place, places);
+        else if (OneIn(10))
+            ChangeManyNumbers(OneIn(2) ? top : *place.value, 1 + Below(20));
         else
             Change(*place.value);
     }
@@ -165,6 +167,17 @@ private:
                                   old * 10,        old / 10,        old + 0.001};
         const double chosen = OneOf(choices);
         return std::isfinite(chosen) ? chosen : 0;
+    }
+
+    // Some faults need several odd numbers at once. Integers stay, since a wrong count ends the import early.
+    void ChangeManyNumbers(Json& value, std::size_t rarity)
+    {
+        if (value.is_number_float() && OneIn(rarity))
+            value = ChangedNumber(value);
+        if (!value.is_structured())
+            return;
+        for (Json& part : value)
+            ChangeManyNumbers(part, rarity);
     }
 
     void ChangeText(std::string& text)
