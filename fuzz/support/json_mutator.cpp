@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <random>
 
@@ -72,7 +73,7 @@ struct Place {
 
 bool IsListOfNumbers(const Json& value) { return value.is_array() && !value.empty() && value[0].is_number(); }
 
-// The numbers of a list are no places of their own, or coordinates would get nearly all the attention.
+// The numbers of a list are too many to be places of their own.
 void CollectPlaces(Json& value, const std::string& name, std::vector<Place>& places)
 {
     places.push_back({&value, name});
@@ -98,7 +99,7 @@ public:
     void ChangeSomething(Json& top)
     {
         const std::vector<Place> places = PlacesIn(top);
-        const Place& place = OneOf(places);
+        const Place& place = AnyPlace(places);
         if (OneIn(8))
             Graft(place, places);
         else if (OneIn(10))
@@ -107,7 +108,7 @@ public:
             Change(*place.value);
     }
 
-    void GraftSomething(Json& top, Json& donor) { Graft(OneOf(PlacesIn(top)), PlacesIn(donor)); }
+    void GraftSomething(Json& top, Json& donor) { Graft(AnyPlace(PlacesIn(top)), PlacesIn(donor)); }
 
 private:
     std::size_t Below(std::size_t count) { return m_random() % count; }
@@ -117,6 +118,15 @@ private:
     auto OneOf(const List& list) -> decltype(list[0])
     {
         return list[Below(std::size(list))];
+    }
+
+    // Each name has the same chance, or the few common members would get nearly all the attention.
+    const Place& AnyPlace(const std::vector<Place>& places)
+    {
+        std::map<std::string_view, std::vector<const Place*>> byName;
+        for (const Place& place : places)
+            byName[place.name].push_back(&place);
+        return *OneOf(std::next(byName.begin(), static_cast<std::ptrdiff_t>(Below(byName.size())))->second);
     }
 
     void Graft(const Place& place, std::vector<Place> donors)
@@ -214,8 +224,8 @@ private:
             list.erase(index);
         else if (OneIn(3))
             std::swap(list[index], list[Below(list.size())]);
-        else if (OneIn(3))
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(index), list.end());
+        else if (OneIn(2))
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(index % 4), list.end());
         else
             Insert(list, Json(list[index]), OneIn(20) ? 30 : 1);
     }
@@ -238,7 +248,7 @@ std::string MutateJson(std::string_view text, unsigned seed)
 
     // An import is dear, so each one tries several changes.
     Mutator mutator(seed);
-    for (unsigned change = 0; change <= seed % 3; ++change)
+    for (unsigned change = 0; change <= seed % 5; ++change)
         mutator.ChangeSomething(top);
     return Written(top);
 }
