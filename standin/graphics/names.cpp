@@ -35,7 +35,7 @@ std::string_view TakeValue(std::string_view& text)
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, {}, Folded, Folded);
+    return std::ranges::equal(a, b, [](char x, char y) { return x == y || Folded(x) == Folded(y); });
 }
 
 bool MatchesWildcards(std::string_view name, std::string_view pattern)
@@ -58,12 +58,12 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-std::size_t NoCaseHash::operator()(std::string_view name) const
+std::size_t HashNoCase(std::string_view name)
 {
     std::uint64_t hash = 0xcbf29ce484222325; // FNV-1a
     for (const char character : name)
         hash = (hash ^ Folded(character)) * 0x100000001b3;
-    return hash;
+    return hash ^ hash >> 32; // Tables use the low bits, which are the least well mixed.
 }
 
 bool NoCaseLess::operator()(std::string_view a, std::string_view b) const

@@ -8,16 +8,9 @@
 namespace standin {
 
 bool EqualsNoCase(std::string_view a, std::string_view b);
+std::size_t HashNoCase(std::string_view name);
 bool MatchesWildcards(std::string_view name, std::string_view pattern);
 std::string_view Trimmed(std::string_view text);
-
-struct NoCaseHash {
-    std::size_t operator()(std::string_view name) const;
-};
-
-struct NoCaseEqual {
-    bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
-};
 
 struct NoCaseLess {
     using is_transparent = void;

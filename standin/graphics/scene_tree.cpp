@@ -19,8 +19,8 @@ std::string_view TakeComponent(std::string_view& path)
 
 Segment* FindChild(const Segment& owner, std::string_view name)
 {
-    if (const auto found = owner.childrenByName.find(name); found != owner.childrenByName.end())
-        return found->second;
+    if (Segment* child = owner.childrenByName.Find(name))
+        return child;
     if (!name.starts_with(kUnnamedMark))
         return nullptr;
 
@@ -35,7 +35,7 @@ void Attach(Segment& child, Segment& owner)
     child.owner = &owner;
     owner.children.emplace_hint(owner.children.end(), child.key, &child);
     if (!child.name.empty())
-        owner.childrenByName.emplace(child.name, &child);
+        owner.childrenByName.Add(child);
 }
 
 void Detach(const Segment& child)
@@ -43,21 +43,23 @@ void Detach(const Segment& child)
     if (!child.owner)
         throw GraphicsError("the root segment stays where it is");
     child.owner->children.erase(child.key);
-    const auto [first, last] = child.owner->childrenByName.equal_range(child.name);
-    const auto entry = std::find_if(first, last, [&](const auto& each) { return each.second == &child; });
-    if (entry != last)
-        child.owner->childrenByName.erase(entry);
+    if (!child.name.empty())
+        child.owner->childrenByName.Remove(child);
 }
 
 } // namespace
 
-SceneTree::SceneTree() : m_root(&m_segments[++m_lastKey]) { m_root->key = m_lastKey; }
+SceneTree::SceneTree() : m_root(&NewSegment()) {}
 
-Segment* SceneTree::FindSegment(SceneKey key)
+Segment& SceneTree::NewSegment()
 {
-    const auto found = m_segments.find(key);
-    return found == m_segments.end() ? nullptr : &found->second;
+    m_segments.Set(++m_lastKey, std::make_unique<Segment>());
+    Segment& segment = GetSegment(m_lastKey);
+    segment.key = m_lastKey;
+    return segment;
 }
+
+Segment* SceneTree::FindSegment(SceneKey key) { return m_segments.Find(key); }
 
 Segment& SceneTree::GetSegment(SceneKey key)
 {
@@ -69,16 +71,17 @@ Segment& SceneTree::GetSegment(SceneKey key)
 
 Geometry& SceneTree::GetGeometry(SceneKey key)
 {
-    const auto found = m_geometryOwners.find(key);
-    if (found == m_geometryOwners.end())
+    Segment* owner = m_geometryOwners.Find(key);
+    if (!owner)
         throw GraphicsError("the key names no geometry");
-    return found->second->geometry.at(key);
+    return owner->geometry.at(key);
 }
 
 Segment& SceneTree::OwnerOf(SceneKey key)
 {
-    const auto found = m_geometryOwners.find(key);
-    Segment* owner = found != m_geometryOwners.end() ? found->second : GetSegment(key).owner;
+    if (Segment* owner = m_geometryOwners.Find(key))
+        return *owner;
+    Segment* owner = GetSegment(key).owner;
     if (!owner)
         throw GraphicsError("the root segment has no owner");
     return *owner;
@@ -154,8 +157,7 @@ Segment& SceneTree::MakeChild(Segment& owner, std::string_view name)
     if (Segment* existing = FindChild(owner, name))
         return *existing;
 
-    Segment& child = m_segments[++m_lastKey];
-    child.key = m_lastKey;
+    Segment& child = NewSegment();
     child.name = name;
     Attach(child, owner);
     return child;
@@ -165,15 +167,15 @@ SceneKey SceneTree::Insert(Segment& owner, Geometry geometry)
 {
     CheckGeometry(geometry);
     owner.geometry.emplace_hint(owner.geometry.end(), ++m_lastKey, std::move(geometry));
-    m_geometryOwners.emplace(m_lastKey, &owner);
+    m_geometryOwners.Set(m_lastKey, &owner);
     return m_lastKey;
 }
 
 void SceneTree::Move(SceneKey key, Segment& owner)
 {
-    if (const auto found = m_geometryOwners.find(key); found != m_geometryOwners.end()) {
-        owner.geometry.insert(found->second->geometry.extract(key));
-        found->second = &owner;
+    if (Segment* formerOwner = m_geometryOwners.Find(key)) {
+        owner.geometry.insert(formerOwner->geometry.extract(key));
+        m_geometryOwners.Set(key, &owner);
         return;
     }
 
@@ -186,20 +188,19 @@ void SceneTree::Move(SceneKey key, Segment& owner)
 
 void SceneTree::Delete(SceneKey key)
 {
-    if (const auto found = m_geometryOwners.find(key); found != m_geometryOwners.end()) {
-        found->second->geometry.erase(key);
-        m_geometryOwners.erase(found);
+    if (m_geometryOwners.Find(key)) {
+        m_geometryOwners.Take(key)->geometry.erase(key);
         return;
     }
 
     Detach(GetSegment(key));
     for (std::vector<SceneKey> doomed = {key}; !doomed.empty();) {
-        const auto node = m_segments.extract(doomed.back());
+        const std::unique_ptr<Segment> segment = m_segments.Take(doomed.back());
         doomed.pop_back();
-        for (const auto& [childKey, child] : node.mapped().children)
+        for (const auto& [childKey, child] : segment->children)
             doomed.push_back(childKey);
-        for (const auto& [geometryKey, geometry] : node.mapped().geometry)
-            m_geometryOwners.erase(geometryKey);
+        for (const auto& [geometryKey, geometry] : segment->geometry)
+            m_geometryOwners.Take(geometryKey);
     }
 }
 

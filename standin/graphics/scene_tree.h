@@ -3,6 +3,7 @@
 // Nothing here recurses, because a document decides how deep the tree is.
 #pragma once
 
+#include "standin/graphics/key_table.h"
 #include "standin/graphics/segment.h"
 
 namespace standin {
@@ -39,11 +40,12 @@ public:
     std::map<std::string, std::vector<std::int8_t>> glyphs;
 
 private:
+    Segment& NewSegment();
     Segment* Step(Segment& from, std::string_view component) const;
 
     SceneKey m_lastKey = 0;
-    std::unordered_map<SceneKey, Segment> m_segments;
-    std::unordered_map<SceneKey, Segment*> m_geometryOwners;
+    KeyTable<std::unique_ptr<Segment>> m_segments;
+    KeyTable<Segment*> m_geometryOwners;
     Segment* m_root = nullptr;
 };
 

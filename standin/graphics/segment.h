@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/graphics/types.h"
+#include "standin/graphics/name_index.h"
 #include "standin/graphics/names.h"
 
 #include <optional>
@@ -127,7 +128,7 @@ struct Segment {
     std::string name; ///< As first spelled; empty for a segment without a name.
     Segment* owner = nullptr;
     std::map<SceneKey, Segment*> children;
-    std::unordered_multimap<std::string_view, Segment*, NoCaseHash, NoCaseEqual> childrenByName;
+    NameIndex childrenByName;
     std::map<SceneKey, Geometry> geometry;
 
     std::vector<SceneKey> includes; ///< May name segments that have since been deleted.

@@ -59,6 +59,25 @@ TEST_F(GraphicsKitTest, MovedShellKeepsItsKeyAndGoesWithItsNewOwner)
     EXPECT_THROW(kit.ShowShellSize(shell), GraphicsError);
 }
 
+TEST_F(GraphicsKitTest, SiblingsAreStillFoundAfterMostOfThemHaveGone)
+{
+    std::map<std::string, SceneKey> keys;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string name = "part" + std::to_string(i);
+        keys[name] = Make(name.c_str());
+    }
+    const auto stays = [](const std::string& name) { return name.ends_with('7') && name < "part5"; };
+    for (const auto& [name, key] : keys) {
+        if (!stays(name))
+            kit.DeleteByKey(key);
+    }
+
+    for (const auto& [name, key] : keys) {
+        EXPECT_EQ(Exists(name), stays(name)) << name;
+        EXPECT_EQ(viewer.tree.FindSegment(key), kit.FindPath(name)) << name;
+    }
+}
+
 TEST_F(GraphicsKitTest, MisuseRaises)
 {
     EXPECT_THROW(kit.InsertShell(kTriangle, std::vector{3, 0, 1, 3}), GraphicsError);
