@@ -1,5 +1,6 @@
 #include "standin/foundation/utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace standin {
@@ -12,6 +13,12 @@ constexpr char32_t kFirstOfTwoUnits = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 // By the length of a sequence, the lowest code point that needs so many bytes.
 constexpr char32_t kLowestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+
+bool IsAscii(const auto& text)
+{
+    return std::ranges::all_of(text,
+                               [](auto unit) { return static_cast<char32_t>(unit) < kLowestOfLength[2]; });
+}
 
 bool IsAmong(char32_t unit, char32_t surrogates) { return (unit & ~0x3FFU) == surrogates; }
 
@@ -55,6 +62,9 @@ char32_t TakeCodePoint(std::wstring_view& text)
 
 std::wstring FromUtf8(std::string_view text)
 {
+    if (IsAscii(text))
+        return {text.begin(), text.end()};
+
     std::wstring wide;
     wide.reserve(text.size());
     while (!text.empty()) {
@@ -70,6 +80,9 @@ std::wstring FromUtf8(std::string_view text)
 
 std::string ToUtf8(std::wstring_view text)
 {
+    if (IsAscii(text))
+        return {text.begin(), text.end()};
+
     std::string bytes;
     bytes.reserve(text.size());
     while (!text.empty()) {

@@ -10,6 +10,7 @@ namespace standin {
 namespace {
 
 using Triple = std::array<float, 3>;
+using Direction = std::array<double, 3>;
 constexpr std::int32_t kNone = -1;
 
 Triple TripleAt(std::span<const float> values, std::size_t index)
@@ -44,6 +45,12 @@ public:
     }
 
 private:
+    struct Crease {
+        std::int32_t firstAtPosition;
+        std::int32_t vertex;
+        Direction normal;
+    };
+
     std::int32_t& FirstAtPosition(std::int32_t vertex)
     {
         const auto bits = Bits(TripleAt(m_points, vertex));
@@ -54,21 +61,23 @@ private:
         }
     }
 
-    std::array<double, 3> UnitNormal(std::int32_t vertex) const
+    Direction UnitNormal(std::int32_t vertex) const
     {
         const auto [x, y, z] = TripleAt(m_normals, vertex);
         const double length = std::hypot(double{x}, double{y}, double{z});
-        return std::isnormal(length) ? std::array{x / length, y / length, z / length}
-                                     : std::array<double, 3>{};
+        return std::isnormal(length) ? Direction{x / length, y / length, z / length} : Direction{};
+    }
+
+    bool WithinReach(const Direction& u, const Direction& v) const
+    {
+        const auto [x, y, z] = Direction{u[0] - v[0], u[1] - v[1], u[2] - v[2]};
+        return x * x + y * y + z * z <= m_reach * m_reach;
     }
 
     bool NormalsAgree(std::int32_t a, std::int32_t b) const
     {
-        if (m_normals.empty() || TripleAt(m_normals, a) == TripleAt(m_normals, b))
-            return true;
-        const auto u = UnitNormal(a);
-        const auto v = UnitNormal(b);
-        return std::hypot(u[0] - v[0], u[1] - v[1], u[2] - v[2]) <= m_reach;
+        return m_normals.empty() || TripleAt(m_normals, a) == TripleAt(m_normals, b) ||
+               WithinReach(UnitNormal(a), UnitNormal(b));
     }
 
     // Thousands of normals can meet at the tip of a cone, so those that share a position are filed in a
@@ -78,7 +87,8 @@ private:
         const auto normal = UnitNormal(vertex);
         const double cellWidth = std::max(2 * m_reach, 1e-9);
         const auto cell = [&](double dx, double dy, double dz) {
-            const auto index = [&](double value) { return std::llround(value / cellWidth); };
+            // Only the cell about zero comes out wider for being cut off in place of rounded down.
+            const auto index = [&](double value) { return static_cast<std::int64_t>(value / cellWidth); };
             return Mix(Mix(Mix(Mix(0, first), index(normal[0] + dx)), index(normal[1] + dy)),
                        index(normal[2] + dz));
         };
@@ -88,12 +98,13 @@ private:
             const auto side = [&](unsigned axis) { return (corner >> axis & 1) != 0 ? m_reach : -m_reach; };
             const auto [begin, end] = m_creases.equal_range(cell(side(0), side(1), side(2)));
             for (auto entry = begin; entry != end; ++entry) {
-                if (FirstAtPosition(entry->second) == first && NormalsAgree(entry->second, vertex))
-                    partner = std::min(partner, entry->second);
+                const Crease& crease = entry->second;
+                if (crease.firstAtPosition == first && WithinReach(crease.normal, normal))
+                    partner = std::min(partner, crease.vertex);
             }
         }
         if (partner == vertex)
-            m_creases.emplace(cell(0, 0, 0), vertex);
+            m_creases.emplace(cell(0, 0, 0), Crease{first, vertex, normal});
         return partner;
     }
 
@@ -101,7 +112,7 @@ private:
     std::span<const float> m_normals;
     double m_reach; // The tolerance as a distance between unit normals.
     std::vector<std::int32_t> m_firstAtPosition;
-    std::unordered_multimap<std::uint64_t, std::int32_t> m_creases;
+    std::unordered_multimap<std::uint64_t, Crease> m_creases;
 };
 
 std::vector<std::int32_t> RemapFaces(std::span<const std::int32_t> faces, std::span<const std::int32_t> map)
