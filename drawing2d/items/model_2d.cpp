@@ -10,13 +10,14 @@
 
 namespace {
 
-// Gives the items that are left for the walk.
-DisplayItemList RunTablePass(const DisplayItemList& items, const Model2DSetting& setting)
+// Gives the items that are left for the walk, unless all are.
+std::optional<DisplayItemList> RunTablePass(const DisplayItemList& items, const Model2DSetting& setting)
 {
     const ScopedValue is3DText(g_textState.is3DText, false);
     g_drawingStyle.SetLineFontManager(setting.lineFontMgr);
     g_drawingStyle.lineStyleMgr = setting.lineStyleMgr;
-    DisplayItemList others = DrawTables(items, setting.versionHistory, setting.oleItems, setting.view);
+    std::optional<DisplayItemList> others =
+        DrawTables(items, setting.versionHistory, setting.oleItems, setting.view);
     g_drawingStyle.Reset();
     g_textState.Reset();
     return others;
@@ -28,12 +29,13 @@ void Draw2DModel(const DisplayItemList& items, const Model2DSetting& setting)
 {
     if (items.empty())
         return;
-    const DisplayItemList others = RunTablePass(items, setting);
+    const std::optional<DisplayItemList> others = RunTablePass(items, setting);
     g_textState.transform = setting.transform;
 
     const SegmentScope model("2dmodel");
     g_current2DModelKey = model.Key();
     const SegmentScope layer("layer-1");
-    DrawDisplayItemList(others, setting.lineFontMgr, setting.lineStyleMgr, setting.transform,
+    DrawDisplayItemList(others ? *others : items, setting.lineFontMgr, setting.lineStyleMgr,
+                        setting.transform,
                         /*fromViewBucket=*/false, &setting.view);
 }

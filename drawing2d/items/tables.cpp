@@ -83,10 +83,14 @@ void DrawTableContent(std::span<const uoDisplayItem_c> content, WalkState& state
 
 } // namespace
 
-DisplayItemList DrawTables(const DisplayItemList& items, const moVersionHistory_c* versionHistory,
-                           OleItemList* oleItems, HoopsView& view)
+std::optional<DisplayItemList> DrawTables(const DisplayItemList& items,
+                                          const moVersionHistory_c* versionHistory, OleItemList* oleItems,
+                                          HoopsView& view)
 {
     const SegmentScope model("2DModel");
+    if (std::ranges::none_of(items, BeginsTable))
+        return std::nullopt;
+
     const HyperlinkOwners hyperlinks = CollectHyperlinkOwners(items);
     WalkState state{hyperlinks};
     std::map<TableKind, int> counts;
@@ -104,6 +108,7 @@ DisplayItemList DrawTables(const DisplayItemList& items, const moVersionHistory_
     };
 
     DisplayItemList others;
+    others.reserve(items.size());
     for (auto next = items.begin(); next != items.end();) {
         const uoDisplayItem_c& item = *next++;
         if (!BeginsTable(item)) {

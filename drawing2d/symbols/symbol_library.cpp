@@ -2,6 +2,7 @@
 
 #include "platform/foundation/format.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace {
@@ -125,6 +126,8 @@ std::wstring_view SymbolLibrary::KeyAtStartOf(std::wstring_view text) const
             break;
         if (text.starts_with(candidate->first))
             return text.substr(0, candidate->first.size());
+        // The candidate stays the same for as long as the text agrees with it.
+        length = std::ranges::mismatch(text, candidate->first).in1 - text.begin();
     }
     return {};
 }

@@ -74,6 +74,17 @@ private:
     std::vector<bool> m_taken;
 };
 
+bool AnyTwoCoincide(std::span<const float> points, std::span<const std::int32_t> vertices)
+{
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        for (const std::int32_t other : vertices.first(i)) {
+            if (Coincide(PositionOf(points, vertices[i]), PositionOf(points, other)))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool Coincide(const Position& a, const Position& b)
@@ -84,6 +95,11 @@ bool Coincide(const Position& a, const Position& b)
 std::vector<std::int32_t> LargestCoincidentGroup(std::span<const float> points,
                                                  std::span<const std::int32_t> vertices)
 {
+    // Most faces bring only their few corners, which are not worth a grid.
+    constexpr std::size_t kFewVertices = 8;
+    if (vertices.size() <= kFewVertices && !AnyTwoCoincide(points, vertices))
+        return {};
+
     VertexGrid grid(points, vertices);
     std::vector<std::int32_t> largest;
     std::vector<std::int32_t> group;

@@ -4,7 +4,7 @@
 #include "platform/foundation/estring.h"
 #include "platform/reader/tessellation.h"
 
-#include <unordered_map>
+#include <map>
 
 class ComponentNode {
 public:
@@ -28,7 +28,7 @@ public:
 
 private:
     // The keys are views of the children's names.
-    std::unordered_map<std::wstring_view, ComponentNode*> m_childrenByName;
+    std::map<std::wstring_view, ComponentNode*> m_childrenByName;
 };
 
 /// Stands between a node's name and its configuration.
