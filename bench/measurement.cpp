@@ -1,10 +1,6 @@
 #include "bench/measurement.h"
 
-#include "addin/core/host_context.h"
-#include "addin/core/scope_exit.h"
-#include "addin/core/segments.h"
-#include "addin/import/import_state.h"
-#include "standin/viewer/viewer.h"
+#include "bench/stage.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,14 +13,15 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kFewestSamples = 3;
 constexpr int kMostSamples = 15;
 constexpr auto kShortestSample = std::chrono::milliseconds(100);
-constexpr auto kTimeForOneWorkload = std::chrono::seconds(3);
+constexpr auto kTimeForOneWorkload = std::chrono::seconds(5);
 
-// The heap keeps the pages of a small run for the next one, but hands those of a large run back to the
-// system. Only the large size would then pay for fresh pages, and that would pass for growth of the code
-// under test. While these scattered blocks live, the heap cannot give up the used pages between them.
+// All times are those of a warm heap. Left alone, the heap keeps the pages of a small run for the next one,
+// but hands those of a large run back to the system, whose work would then pass for growth. Fresh pages for
+// every run would be even-handed too, but their cost would hide the code's and bring each ratio closer to its
+// ideal. While these scattered blocks live, the heap cannot give up the pages between them.
 std::vector<std::vector<char>> AnchorHeapPages()
 {
-    constexpr std::size_t kAnchoredSize = 512 << 20;
+    constexpr std::size_t kAnchoredSize = 768 << 20;
     constexpr std::size_t kBlockSize = 256 << 10;
     constexpr std::size_t kBlocksPerAnchor = 8;
 
@@ -35,20 +32,10 @@ std::vector<std::vector<char>> AnchorHeapPages()
     return anchors;
 }
 
-std::size_t CountCoordinates(const standin::Segment& segment)
-{
-    std::size_t count = 0;
-    for (const auto& [key, geometry] : segment.geometry)
-        count += geometry.points.size();
-    for (const auto& [key, child] : segment.children)
-        count += CountCoordinates(*child);
-    return count;
-}
-
 /// The times of one step of a job.
 class Series {
 public:
-    Series(const Job& job, Job::Step Job::*step) : m_setUp(job.setUp), m_step(job.*step) {}
+    Series(const Job& job, Job::Step Job::*step) : m_job(job), m_step(job.*step) {}
 
     /// A short step is repeated and averaged. Alone it would slip between the interruptions that a long one
     /// suffers, and the growth would be the machine's.
@@ -73,22 +60,19 @@ public:
 private:
     Milliseconds Run()
     {
-        standin::Viewer viewer(CurrentThreadId());
-        const ScopedValue context(g_hostContext, &viewer.context);
-        standin::Document& document = viewer.NewDocument("bench");
-        const ImportStateScope importState;
-        const SegmentScope model(document.model.key);
-        if (m_setUp)
-            m_setUp(document);
-
-        const Clock::time_point start = Clock::now();
-        m_step(document);
-        const Milliseconds time = Clock::now() - start;
-        m_coordinateCount = CountCoordinates(viewer.tree.GetSegment(model.Key()));
+        Milliseconds time{};
+        Stage stage;
+        stage.Run(m_job, [&](standin::Document& document) {
+            const Clock::time_point start = Clock::now();
+            m_step(document);
+            time = Clock::now() - start;
+        });
+        if (m_times.empty())
+            m_coordinateCount = stage.CoordinateCount();
         return time;
     }
 
-    const Job::Step& m_setUp;
+    const Job& m_job;
     const Job::Step& m_step;
     std::vector<double> m_times;
     std::size_t m_coordinateCount = 0;
@@ -98,9 +82,9 @@ private:
 
 Measurement Measure(const Workload& workload)
 {
+    static const auto anchors = AnchorHeapPages();
     const Job smallJob = workload.prepare(workload.largeSize / kSizeRatio);
     const Job largeJob = workload.prepare(workload.largeSize);
-    const auto anchors = AnchorHeapPages();
     Series small(smallJob, &Job::build);
     Series large(largeJob, &Job::build);
     Series floor(largeJob, &Job::floor);
