@@ -53,7 +53,7 @@ void ApplyLineStyle(const DrawingStyleContext& style, const uoDisplayUserPen_c& 
 EString PrepareLayerPath(const uiLayerMgr_c& layers, int layer)
 {
     const EString model = "/2dmodel/";
-    const EString path = SegGetPath(0);
+    EString path = SegGetPath(0);
     const int modelAt = path.Find(model);
     if (modelAt < 0)
         return path;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 namespace {
 
@@ -25,8 +26,8 @@ const EString& FinalName(const FinalFileNames& names, const EString& name)
 FinalFileNames ResolveReplacements(std::span<const ReplacedFile> replacedFiles)
 {
     FinalFileNames names;
-    for (auto file = replacedFiles.rbegin(); file != replacedFiles.rend(); ++file)
-        names.insert_or_assign(file->oldName, FinalName(names, file->newName));
+    for (const ReplacedFile& file : std::views::reverse(replacedFiles))
+        names.insert_or_assign(file.oldName, FinalName(names, file.newName));
     return names;
 }
 
@@ -43,7 +44,7 @@ EString WithFileName(const EString& name, const ComponentRecord& record, const F
 /// "Copy of Gear^Gearbox-1" becomes "Gear-1".
 EString WithoutPrefixAndOwner(const EString& name)
 {
-    const EString trimmed = TrimCopyPrefix(name);
+    EString trimmed = TrimCopyPrefix(name);
     const int firstDash = name.Find(kInstanceMark);
     if (firstDash < 0)
         return trimmed;
