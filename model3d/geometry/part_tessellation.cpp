@@ -15,6 +15,7 @@
 #include "platform/viewer/options.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -56,7 +57,7 @@ void SetGeneratedCoordinates(const FaceShell& shell, const FaceMesh& mesh,
 }
 
 void BuildFaceSegment(const PartContext& context, const uoTempBodyTessData_c& body,
-                      const uoTempFaceTessData_c& face, FaceGroups& groups)
+                      const uoTempFaceTessData_c& face, FaceGroups& groups, BodyShells& shells)
 {
     const moVisualProperties_c* own = face.getFaceVizProp(context.displayState);
     const moVisualProperties_c* properties = own ? own : body.getBodyVizProp(context.displayState);
@@ -67,8 +68,9 @@ void BuildFaceSegment(const PartContext& context, const uoTempBodyTessData_c& bo
         return;
     if (VantixOptions::GetOptions().textureMode == TextureMode::On)
         SetGeneratedCoordinates(*shell, face.mesh, properties);
-    context.processedItems.faceShells[face.faceId] = shell->key;
-    context.processedItems.bodyShells[{&body, context.displayState, face.faceId}] = shell->key;
+    auto& faceShells = context.processedItems.faceShells;
+    faceShells.insert_or_assign(faceShells.end(), face.faceId, shell->key); // Ids mostly rise.
+    shells.emplace_back(face.faceId, shell->key);
 }
 
 bool IsTwoSided(const uoTempBodyTessData_c& body, const moVisualProperties_c* partProperties,
@@ -90,10 +92,15 @@ void FillBodySegment(const PartContext& context, const EString& path, const uoTe
                       context.embeddedImages);
 
     FaceGroups groups;
+    BodyShells shells;
+    shells.reserve(body.faces.size());
     for (const auto& face : body.faces) {
         if (face)
-            BuildFaceSegment(context, body, *face, groups);
+            BuildFaceSegment(context, body, *face, groups, shells);
     }
+    std::ranges::sort(shells);
+    context.processedItems.bodyShells[{&body, context.displayState}] = std::move(shells);
+
     if (IsTwoSided(body, partProperties, context.displayState))
         DisableBackplaneCulling();
 }

@@ -4,19 +4,21 @@
 #include "platform/graphics/types.h"
 
 #include <map>
-#include <tuple>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct ComponentRecord;
 struct uoTempBodyTessData_c;
 struct uoTempPartTessData_c;
 
+/// Each with its face's id, sorted. Keys grow, so of the shells under one id the last was built last.
+using BodyShells = std::vector<std::pair<std::uint32_t, SceneKey>>;
+
 struct ProcessedItems {
     /// By face id: the shell that a decal on that face goes onto, which at first is the one built last.
-    std::unordered_map<std::uint32_t, SceneKey> faceShells;
-    /// By body, display state and face id. An id alone may stand for a face in each part of an assembly.
-    std::map<std::tuple<const uoTempBodyTessData_c*, int, std::uint32_t>, SceneKey> bodyShells;
+    std::map<std::uint32_t, SceneKey> faceShells;
+    /// By body and display state. An id alone may stand for a face in each part of an assembly.
+    std::map<std::pair<const uoTempBodyTessData_c*, int>, BodyShells> bodyShells;
 
     // Those whose decals the viewer has been given.
     std::unordered_set<const uoTempPartTessData_c*> processedParts;

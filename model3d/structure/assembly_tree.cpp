@@ -13,6 +13,8 @@
 #include "platform/foundation/scene_database.h"
 #include "platform/viewer/model.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstVersionThatShowsConfigurations = 4100;
@@ -72,9 +74,10 @@ EString DecalPathPrefix(SceneKey segment)
 void PreferOwnShell(const ComponentRecord& record, std::uint32_t faceId, ProcessedItems& processedItems)
 {
     for (const auto& body : record.partTessellation->bodies) {
-        if (const auto own = processedItems.bodyShells.find({body.get(), record.displayState, faceId});
-            own != processedItems.bodyShells.end())
-            processedItems.faceShells[faceId] = own->second;
+        const BodyShells& shells = processedItems.bodyShells[{body.get(), record.displayState}];
+        const auto own = std::ranges::equal_range(shells, faceId, {}, &BodyShells::value_type::first);
+        if (!own.empty())
+            processedItems.faceShells[faceId] = own.back().second;
     }
 }
 
