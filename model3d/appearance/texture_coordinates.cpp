@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <span>
 
 namespace {
 
-using std::numbers::inv_pi;
-using std::numbers::pi;
+// Turns and their inverses, written out to the digits that the coordinates are defined with.
+constexpr double kFullTurn = 6.2831853071796;
+constexpr float kFullTurnInSingle = 6.2831855F;
+constexpr double kPerFullTurn = 0.15915494309189498;
+constexpr double kPerHalfTurn = 0.31830988618378997;
+constexpr double kRadiansPerDegree = 0.017453292519943334;
 
 constexpr double kCenterRadius = 1e-8;
 // Closer to the axis than these angles, a point has no direction around it.
@@ -51,7 +54,7 @@ float TurnToStart(const mgVector_c& offset, const mgVector_c& axis, const mgVect
     const auto alignmentAfter = [&](double turn) {
         return start % mg_Normalise(radial * mg_RotationMatrix(turn, axis));
     };
-    return alignmentAfter(angle) < alignmentAfter(-angle) ? static_cast<float>(2 * pi) - angle : angle;
+    return alignmentAfter(angle) < alignmentAfter(-angle) ? kFullTurnInSingle - angle : angle;
 }
 
 /// A plane that points are projected onto, along its normal.
@@ -136,8 +139,8 @@ void ProjectOntoCylinder(TexCoordGenerator& generator, const uoKTAppearancePrope
         const mgVector_c offset = point - center;
         if (IsAtCenter(offset))
             return {};
-        const double turnFromStart = 2 * pi - TurnToStart(offset, axis, start);
-        return {static_cast<float>(turnFromStart * mapping.faceWidth * (inv_pi / 2)),
+        const double turnFromStart = kFullTurn - TurnToStart(offset, axis, start);
+        return {static_cast<float>(turnFromStart * mapping.faceWidth * kPerFullTurn),
                 static_cast<float>(offset % axis)};
     });
 }
@@ -154,8 +157,8 @@ void ProjectOntoSphere(TexCoordGenerator& generator, const uoKTAppearancePropert
         if (IsAtCenter(offset))
             return {};
         const mgUnitVector_c direction(offset);
-        return {static_cast<float>(TurnToStart(direction, pole, start) * mapping.faceWidth * (inv_pi / 2)),
-                static_cast<float>(AngleBetween(direction, pole) * mapping.faceWidth * inv_pi)};
+        return {static_cast<float>(TurnToStart(direction, pole, start) * mapping.faceWidth * kPerFullTurn),
+                static_cast<float>(AngleBetween(direction, pole) * mapping.faceWidth * kPerHalfTurn)};
     });
 }
 
@@ -180,7 +183,7 @@ void TransformTextureCoordinates(std::span<float> coordinates, const uoMaterialT
 {
     const double offsetU = texture.getTextureTransX();
     const double offsetV = texture.getTextureTransY();
-    const double angle = texture.getTextureAngle() * (pi / 180);
+    const double angle = texture.getTextureAngle() * kRadiansPerDegree;
     const double sine = std::sin(angle);
     const double cosine = std::cos(angle);
     const double scaleU = texture.getTextureScale(0);
