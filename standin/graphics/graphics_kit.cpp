@@ -68,14 +68,22 @@ Segment& GraphicsKit::GetPath(Text path) const
     return *segment;
 }
 
-SceneKey GraphicsKit::Push(Text path)
+// Ink goes into the segment that was open when it began, so opening another one, like closing, restarts it.
+SceneKey GraphicsKit::Push(Segment& segment)
 {
-    return m_open.emplace_back(path.empty() ? &m_tree.MakeChild(Open(), path) : &MakePath(path))->key;
+    m_open.push_back(&segment);
+    m_ink = kNoKey;
+    return segment.key;
 }
 
-SceneKey GraphicsKit::OpenSegment(const char* path) { return Push(path); }
-SceneKey GraphicsKit::OpenSegment(const EString& path) { return Push(path.GetAsUTF8()); }
-void GraphicsKit::OpenSegmentByKey(SceneKey key) { m_open.push_back(&m_tree.GetSegment(key)); }
+SceneKey GraphicsKit::OpenPath(Text path)
+{
+    return Push(path.empty() ? m_tree.MakeChild(Open(), path) : MakePath(path));
+}
+
+SceneKey GraphicsKit::OpenSegment(const char* path) { return OpenPath(path); }
+SceneKey GraphicsKit::OpenSegment(const EString& path) { return OpenPath(path.GetAsUTF8()); }
+void GraphicsKit::OpenSegmentByKey(SceneKey key) { Push(m_tree.GetSegment(key)); }
 
 void GraphicsKit::CloseSegment()
 {

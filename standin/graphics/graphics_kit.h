@@ -146,7 +146,8 @@ private:
 
     Segment& StartOf(Text path) const;
     Segment& GetPath(Text path) const;
-    SceneKey Push(Text path);
+    SceneKey OpenPath(Text path);
+    SceneKey Push(Segment& segment);
     SceneKey Insert(GeometryType type, std::initializer_list<HPoint> points, GeometryDetails details = {});
 
     SceneTree& m_tree;

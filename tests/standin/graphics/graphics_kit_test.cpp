@@ -1,6 +1,8 @@
 #include "standin/graphics/bounds.h"
 #include "tests/support/scene_test.h"
 
+#include <ranges>
+
 using standin::GraphicsError;
 using testing::ElementsAre;
 using testing::Pair;
@@ -76,6 +78,25 @@ TEST_F(GraphicsKitTest, SiblingsAreStillFoundAfterMostOfThemHaveGone)
         EXPECT_EQ(Exists(name), stays(name)) << name;
         EXPECT_EQ(viewer.tree.FindSegment(key), kit.FindPath(name)) << name;
     }
+}
+
+TEST_F(GraphicsKitTest, InkStaysInTheSegmentWhereItBegan)
+{
+    const auto inkIn = [&](std::string_view path) {
+        std::vector<std::vector<float>> polylines;
+        for (const standin::Geometry& geometry : SegmentAt(path).geometry | std::views::values)
+            polylines.push_back(geometry.points);
+        return polylines;
+    };
+    kit.InsertInk(1, 0, 0);
+    kit.OpenSegment("inner");
+    kit.InsertInk(2, 0, 0);
+    kit.InsertInk(3, 0, 0);
+    kit.CloseSegment();
+    kit.InsertInk(4, 0, 0);
+
+    EXPECT_THAT(inkIn("."), ElementsAre(ElementsAre(1, 0, 0), ElementsAre(4, 0, 0)));
+    EXPECT_THAT(inkIn("inner"), ElementsAre(ElementsAre(2, 0, 0, 3, 0, 0)));
 }
 
 TEST_F(GraphicsKitTest, MisuseRaises)
