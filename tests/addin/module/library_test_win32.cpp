@@ -84,6 +84,10 @@ TEST_F(LibraryTest, RegistersAndRemovesItsTypeLibrary)
     const PrivateRegistry classes(HKEY_CLASSES_ROOT);
     const EString key = "TypeLib\\{7C1D52E4-3B69-4F0A-9D37-5E82A6C41B90}";
     ASSERT_EQ(Export<HRESULT()>("DllRegisterServer")(), S_OK);
+    DWORD rootKeys = 0;
+    RegQueryInfoKeyW(HKEY_CLASSES_ROOT, nullptr, nullptr, nullptr, &rootKeys, nullptr, nullptr, nullptr,
+                     nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(rootKeys, 1U) << "no class and no interface, only the type library";
     EXPECT_EQ(RegistryKey(HKEY_CLASSES_ROOT, key + "\\1.0").GetText(""),
               "VantixQXDisplayLists 1.0 Type Library");
     EXPECT_EQ(RegistryKey(HKEY_CLASSES_ROOT, key + "\\1.0\\0\\win64").GetText(""), path);
