@@ -74,6 +74,7 @@ void RemoveOldOleImage(HoopsModel& model)
         if (DeleteImageByName(segment, name.GetAsUTF8()))
             break;
     }
+    // The name leaves the list it was added to, not that of whichever view happens to be current.
     model.RemoveFromTextureList(name);
 }
 

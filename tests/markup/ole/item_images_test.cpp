@@ -82,6 +82,19 @@ TEST_F(OleImagesTest, ItemIsOneFramedMeshWithOneImageHoweverOftenItIsRegenerated
     }
 }
 
+TEST_F(OleImagesTest, OldImageLeavesTheTextureListOfItsOwnModelWhileAnotherViewIsCurrent)
+{
+    AddItem();
+    BuildPart();
+    const RenderScale ownCamera{.key = document.GetHoopsView()->GetSceneKey()};
+    const standin::Document& other = viewer.NewDocument("other.qrxprt");
+
+    ASSERT_TRUE(RegenerateOleItemImages(document.model, ownCamera));
+
+    EXPECT_THAT(document.model.textureNames, ElementsAre(EString(ImageOf("ole/ole0").name)));
+    EXPECT_THAT(other.model.textureNames, IsEmpty());
+}
+
 TEST_F(OleImagesTest, ImageNameIsAGuid)
 {
     AddItem();
