@@ -20,6 +20,18 @@ bool WriteNewFile(const fs::path& path, std::span<const std::uint8_t> bytes)
     return file.good();
 }
 
+// A name that no file has, so that none of the user's is overwritten, or removed when the write fails.
+fs::path UnusedNameBeside(const fs::path& target)
+{
+    std::random_device chance;
+    std::error_code error;
+    for (;;) {
+        fs::path name = fs::path(target).replace_filename("~" + std::to_string(chance()) + ".tmp");
+        if (!fs::exists(fs::symlink_status(name, error)))
+            return name;
+    }
+}
+
 } // namespace
 
 fs::path DiskPath(const EString& path)
@@ -65,8 +77,7 @@ bool ReplaceWholeFile(const EString& path, std::span<const std::uint8_t> bytes)
     if (fs::exists(old) && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
         return false;
 
-    const fs::path fresh =
-        fs::path(target).replace_filename("~" + std::to_string(std::random_device()()) + ".tmp");
+    const fs::path fresh = UnusedNameBeside(target);
     if (WriteNewFile(fresh, bytes) && Supersede(target, fresh))
         return true;
     fs::remove(fresh, error);
