@@ -67,7 +67,13 @@ void BuildPivotSegments(const ViewNormalRecord& view)
 
 AnnotationLayerContext::AnnotationLayerContext()
     : m_model(g_current2DModelKey != kNoKey ? g_current2DModelKey : SegmentScope(".").Key())
-{}
+{
+    // Several lists may be drawn into one model. Each counts on from the one before, so that no two
+    // dimensions share a segment and the options of one are not lost to the other.
+    const SegmentScope model(m_model);
+    m_dimCounter = static_cast<int>(FindSegments("dim_annot/dim*").size());
+    m_annotCounter = static_cast<int>(FindSegments("dim_annot/annot*").size());
+}
 
 template <class Step>
 void AnnotationLayerContext::SetDimAnnotOptions(Step setOptions) const

@@ -10,6 +10,7 @@
 #include "markup/ole/item_images.h"
 #include "platform/foundation/format.h"
 #include "platform/reader/document.h"
+#include "platform/utilities/scene_utilities.h"
 #include "platform/viewer/model.h"
 #include "platform/viewer/options.h"
 #include "platform/viewer/view.h"
@@ -29,6 +30,16 @@ constexpr const char* kSegmentNames[] = {
     "Table-Other%d",    "Table-BOM%d",      "Table-TitleBlock%d",
     "Table-Revision%d", "Table-Weldment%d", "Table-Hole%d",
 };
+
+// All the 2D models of a view put their tables below one root, and each table keeps a segment to itself.
+EString UnusedTableName(TableKind kind, int& count)
+{
+    EString name;
+    do
+        name = LoadEString(kSegmentNames[static_cast<int>(kind)], ++count);
+    while (HoopsUtils::SegmentExists(name));
+    return name;
+}
 
 bool BeginsTable(const uoDisplayItem_c& item) { return item.type == DIT_Table && item.payload; }
 bool EndsTable(const uoDisplayItem_c& item) { return item.type == DIT_RunEnd || BeginsTable(item); }
@@ -98,7 +109,7 @@ std::optional<DisplayItemList> DrawTables(const DisplayItemList& items,
     const auto drawTable = [&](const uoDisplayGTableItem_c& table, std::span<const uoDisplayItem_c> content) {
         const TableKind kind = KindOf(table, versionHistory);
         const SegmentScope root("Table-BOM-Root");
-        const SegmentScope segment(LoadEString(kSegmentNames[static_cast<int>(kind)], ++counts[kind]));
+        const SegmentScope segment(UnusedTableName(kind, counts[kind]));
         SetTableOptions(table, view);
         if (oleItems)
             RenderOleItemsById(table.oleItemIds, *oleItems);

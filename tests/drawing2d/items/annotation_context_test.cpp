@@ -197,9 +197,10 @@ TEST_F(AnnotationTest, EntityListsOfAnyLengthAreWrittenWhole)
     EXPECT_EQ(Option(dim1, "EntityType"), "");
 
     DrawEntities(std::vector<AnnotationEntityRecord>(5000, {.entityType = 12, .faceIds = {345}}));
-    EXPECT_THAT(Option(dim1, "EntityType"), SizeIs(5000 * 3));
-    EXPECT_THAT(Option(dim1, "faceIDs"), SizeIs(5000 * 5));
-    EXPECT_THAT(Texts(dim1, Attribute::RenderingOptions), IsEmpty());
+    const std::string dim2 = "2dmodel/dim_annot/dim2";
+    EXPECT_THAT(Option(dim2, "EntityType"), SizeIs(5000 * 3));
+    EXPECT_THAT(Option(dim2, "faceIDs"), SizeIs(5000 * 5));
+    EXPECT_THAT(Texts(dim2, Attribute::RenderingOptions), IsEmpty());
 }
 
 TEST_F(AnnotationTest, InADrawingItStaysInItsViewAndOutOfTheDocumentBefore)

@@ -88,7 +88,7 @@ TEST_F(TablesTest, TableIsMarkedForTheViewer)
     history.currentVersion = 10100;
     VantixOptions::GetOptions().mbdEnabled = true;
     Draw({TableIn(5, L"Parts, bought"), end});
-    EXPECT_THAT(SegmentAt(Bom(1)).options,
+    EXPECT_THAT(SegmentAt(Bom(2)).options,
                 ElementsAre(Pair("annot_view_id", "5"), Pair("faceIDs", "-555 :"),
                             Pair("name", "Parts, bought"), Pair("notesarea", "1")));
     EXPECT_EQ(document.model.displayListVersion, "10100");
