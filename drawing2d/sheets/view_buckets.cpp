@@ -6,6 +6,7 @@
 #include "drawing2d/sheets/bucket_polylines.h"
 #include "drawing2d/style/drawing_style.h"
 #include "platform/foundation/format.h"
+#include "platform/utilities/scene_utilities.h"
 #include "platform/viewer/options.h"
 
 namespace {
@@ -142,13 +143,25 @@ void DrawBucket(const Bucket& bucket, EdgeMask mask, const BucketContext& contex
     DrawNonModelItems(bucket, context);
 }
 
+// A placement is added to what the segment has already, so the components of a second wireframe beside the
+// first must not reuse the segments of its components.
+EString UnusedComponentName(int& number)
+{
+    EString name;
+    do
+        name = LoadEString("component%d", number++);
+    while (HoopsUtils::SegmentExists(name));
+    return name;
+}
+
 void DrawAssemblyWireframe(const uoTempAssemblyWFRDataArray_c& components, const uiLineFontMgr_c* lineFontMgr,
                            const apLineStyleMgr_c* lineStyleMgr)
 {
-    for (int i = 0; i < std::ssize(components); ++i) {
-        const SegmentScope segment(LoadEString("component%d", i));
-        SegApplyXform(components[i].placement);
-        DrawViewBucket(components[i].bucket.get(), lineFontMgr, lineStyleMgr, kAllEdges);
+    int number = 0;
+    for (const auto& component : components) {
+        const SegmentScope segment(UnusedComponentName(number));
+        SegApplyXform(component.placement);
+        DrawViewBucket(component.bucket.get(), lineFontMgr, lineStyleMgr, kAllEdges);
     }
 }
 

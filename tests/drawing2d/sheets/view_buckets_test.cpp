@@ -151,6 +151,25 @@ TEST_F(ViewBucketsTest, AssemblyWireframePlacesEachComponent)
                 MatrixNear({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1}));
 }
 
+TEST_F(ViewBucketsTest, ComponentsOfTwoWireframesKeepTheirOwnPlacements)
+{
+    ViewBucketArray buckets(2);
+    for (std::size_t i = 0; i < buckets.size(); ++i) {
+        auto& components = buckets[i].emplace<uoTempAssemblyWFRDataArray_c>(1);
+        components[0] = {
+            mg_TranslateXform({1.0 + static_cast<double>(i), 0, 0}),
+            std::make_unique<uiViewBucket_c>(uiViewBucket_c{.data = BucketData{.wire = {Edge(1)}}})};
+    }
+    DrawBucketArray(buckets, nullptr, &lineStyles);
+
+    EXPECT_THAT(ChildNames("."), ElementsAre("component0", "component1"));
+    for (const int number : {0, 1}) {
+        const float x = 1.0F + static_cast<float>(number);
+        EXPECT_THAT(*SegmentAt("component" + std::to_string(number)).matrix,
+                    MatrixNear({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, 0, 0, 1}));
+    }
+}
+
 TEST_F(ViewBucketsTest, WithoutLineStylesOnlyFillsAreDrawn)
 {
     data.wire = {Edge(1)};
