@@ -11,11 +11,19 @@ EString XmlOf(IXMLDOMNode& node)
     return std::wstring_view(text, SysStringLen(text));
 }
 
+bool IsSet(IXMLDOMDocument& dom, HRESULT (STDMETHODCALLTYPE IXMLDOMDocument::*get)(VARIANT_BOOL*))
+{
+    VARIANT_BOOL value = VARIANT_FALSE;
+    return (dom.*get)(&value) == S_OK && value != VARIANT_FALSE;
+}
+
 } // namespace
 
 bool TableExtension::LoadFromXMLDoc(EXML_Document xml)
 {
     tables.emplace();
+    resolvesExternals = IsSet(*xml.dom, &IXMLDOMDocument::get_resolveExternals);
+    validatesOnParse = IsSet(*xml.dom, &IXMLDOMDocument::get_validateOnParse);
     CComPtr<IXMLDOMElement> root;
     CComPtr<IXMLDOMNode> node;
     if (xml.dom->get_documentElement(root.Receive()) != S_OK)

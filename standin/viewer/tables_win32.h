@@ -15,6 +15,10 @@ public:
     bool LoadFromXMLDoc(EXML_Document xml) override;
 
     std::optional<std::vector<EString>> tables; ///< Nothing until there has been a load.
+    // The document's own settings at the last load. Wine's parser fetches no external entity and validates
+    // nothing whatever they say, so they alone tell whether the caller asked for that.
+    bool resolvesExternals = false;
+    bool validatesOnParse = false;
 };
 
 } // namespace standin

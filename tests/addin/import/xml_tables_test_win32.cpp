@@ -54,4 +54,6 @@ TEST_F(XmlTablesTest, ExternalEntitiesAreNotRead)
 
     EXPECT_THAT(tables, Optional(ElementsAre(testing::Property(
                             &EString::GetAsUTF8, testing::Not(testing::HasSubstr("swordfish"))))));
+    EXPECT_FALSE(extension->resolvesExternals);
+    EXPECT_FALSE(extension->validatesOnParse);
 }
