@@ -75,12 +75,21 @@ class OpenTest(HostTest):
         for name in NAMES:
             content = (SAMPLES / name).read_bytes()
             cases[f"half {name}"] = content[:len(content) // 2]
+            cases[f"damaged {name}"] = bytes(byte ^ 0xFF if i % 4096 == 512 else byte
+                                             for i, byte in enumerate(content))
+        future = self.description_of("bracket.qrxprt")
+        future["streams"]["_DL_VERSION_14000/DLUpdateStamp"] = future["streams"].pop("_DL_VERSION_13000/DLUpdateStamp")
+        cases["future.qrxprt"] = self.pack(future, "packed.qrxprt").read_bytes()
+        cases["bad lists.qrxprt"] = self.pack({"displayLists": {"partData": {"bodies": 5}}}, "packed.qrxprt").read_bytes()
         for name, content in cases.items():
             with self.subTest(name):
                 file = self.folder / name
                 file.write_bytes(content)
                 self.assertEqual(len(self.open(file, status=1).messages), 1)
                 self.assertEqual(file.read_bytes(), content)
+
+        self.assertEqual(len(self.open(self.folder / "missing.qrxprt", status=1).messages), 1)
+        self.assertFalse((self.folder / "missing.qrxprt").exists())
 
 
 class PreviewTest(HostTest):
