@@ -83,6 +83,17 @@ TEST_F(ImporterTest, EachFailedReadHasItsMessageAndTheNextImportWorks)
     flipped[60] ^= 1;
     ExpectRefusal(folder.Write("flipped.qrxprt", flipped), StringId::Damaged);
 
+    // Noise does not deflate, so a claim of 768 MiB for it is no bomb, only too large.
+    std::string noise(1 << 20, '\0');
+    std::uint32_t state = 1;
+    for (char& byte : noise)
+        byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+    CByteArray huge = *standin::ReadWholeFile(Pack(noise));
+    const std::size_t directory =
+        huge.size() - 22 - 46 - std::string_view(standin::kDisplayListsStream).size();
+    huge[directory + 27] = 0x30; // The top byte of the size.
+    ExpectRefusal(folder.Write("huge.qrxprt", huge), StringId::TooLarge);
+
     ExpectRefusal(Pack(kPart, {{"_DL_VERSION_13001/DLUpdateStamp", {}}}), StringId::FutureVersion);
     EXPECT_THAT(MessageTexts(), ElementsAre(HasSubstr("Quarrix 2020.")));
     EXPECT_EQ(LoadResultMessage(QXXDLReader_FileLoadResult{11}), "");
