@@ -142,3 +142,32 @@ TEST_F(DocumentSceneTest, LineStylesBecomeNamedPatterns)
     Build(styles + R"(, "drawingData": {"sheets": [{"parallelLineMode": 0}]})");
     EXPECT_EQ(viewer.tree.lineStyles["lmn-$3"], "blank" + parallel);
 }
+
+TEST_F(DocumentSceneTest, OnlyAModelWithNothingToShowHasNoModelViews)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {R"("partData": {})", false},
+        {R"("partData": {"bodies": {"bodies": [{"bodyId": 1}]}})", true},
+        {R"("assemblyData": {})", false},
+        {R"("assemblyData": {"components": [{"path": "A-1@Top"}]})", true},
+        {R"("drawingData": {})", false},
+        {R"("drawingData": {"referencedModels": [null]})", true},
+        {"", true},
+    };
+    for (const auto& [members, expected] : cases) {
+        document.model.hasModelViews = true;
+        Build(members);
+        EXPECT_EQ(document.model.hasModelViews, expected) << members;
+    }
+}
+
+TEST_F(DocumentSceneTest, ActiveNameGoesToThePositionOfTheFirstConfigurationThatTheOrderNames)
+{
+    Build(R"("partData": {}, "configurations": [{"name": "A"}], "activeConfigName": "B",
+             "configNamesByIndex": {"0": "A", "1": "B"}, "configOrder": [7, 0, 1])");
+
+    EXPECT_THAT(ChildNames("."), ElementsAre("reference", "config1", "config0"));
+    EXPECT_EQ(Option("config1", "config name"), "B");
+    EXPECT_FALSE(Exists("config1/sheet0")) << "the reader reports one configuration";
+    EXPECT_EQ(Option("config0", "config name"), "A");
+}
