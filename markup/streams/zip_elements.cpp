@@ -1,5 +1,6 @@
 #include "markup/streams/zip_elements.h"
 
+#include "addin/core/scope_exit.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/stream_names.h"
 #include "platform/classlib/exceptions.h"
@@ -149,9 +150,10 @@ bool SaveIntoZip(QXDLSTGOpenManger& manager, const EString& path, EDocument& doc
         OpenZip zip(manager, path);
         suFileStorage* storage = zip.Storage();
         return storage && StoreGathered(document, [&](const auto& reviews, const auto& stamps) {
-                   const bool saved = WriteAndSave(*storage, document, reviews, stamps);
-                   zip.Close(); // Before the viewer hears of the save, and perhaps looks at the file.
-                   return saved;
+                   // Before the viewer hears of the save, and perhaps looks at the file, also when a write
+                   // throws.
+                   const ScopeExit close([&] { zip.Close(); });
+                   return WriteAndSave(*storage, document, reviews, stamps);
                });
     } catch (const std::exception&) {
         return false;

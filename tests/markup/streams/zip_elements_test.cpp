@@ -52,7 +52,21 @@ private:
     CArchive m_archive{*this};
 };
 
-using ZipElementsTest = SavedDocumentTest;
+class ZipElementsTest : public SavedDocumentTest, public EventListener {
+protected:
+    ZipElementsTest() { viewer.thread.dispatcher.Subscribe(&kMarkupSaved, this); }
+
+    // The viewer may look into the document as soon as it hears of the save.
+    const void* GetIdentity() const override { return this; }
+    void Invoke(HostEvent& /*event*/) override
+    {
+        EXPECT_EQ(QXDLSTGOpenManger::Get().GetFile(request.file.GetPathAndFile().GetAsWide()), nullptr);
+        ++eventCount;
+    }
+
+    static constexpr EventId kMarkupSaved = 102;
+    int eventCount = 0;
+};
 
 } // namespace
 
@@ -73,6 +87,8 @@ TEST_F(ZipElementsTest, SaveThatFailsAtAnyStepChangesNothing)
 
     // The file and "Contents" are opened, four streams are opened and written, and the file is saved.
     EXPECT_EQ(steps, 2 + 4 * 2 + 1);
+    // Every save but the one that could not open the file has gathered the review.
+    EXPECT_EQ(eventCount, steps);
     EXPECT_EQ(Stored("VantixMarkup"), MarkupStream());
     EXPECT_NE(Stored("Vantix"), std::nullopt);
 }
