@@ -5,13 +5,39 @@
 #include "platform/classlib/exceptions.h"
 #include "tests/support/scene_test.h"
 
+#include <condition_variable>
 #include <future>
-#include <latch>
+#include <mutex>
 #include <thread>
 
 using namespace std::chrono_literals;
 
 using HostContextTest = SceneTest;
+
+namespace {
+
+/// Where threads wait for each other. This standard library's std::latch can miss its wake-up on Windows,
+/// and leave the waiters asleep for ever.
+class Rendezvous {
+public:
+    explicit Rendezvous(int count) : m_missing(count) {}
+
+    void ArriveAndWait()
+    {
+        std::unique_lock lock(m_mutex);
+        if (--m_missing == 0)
+            m_allHere.notify_all();
+        else
+            m_allHere.wait(lock, [&] { return m_missing == 0; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_allHere;
+    int m_missing;
+};
+
+} // namespace
 
 TEST(NoHostContextTest, LookupsGiveNullAndGraphicsRaises)
 {
@@ -65,21 +91,21 @@ TEST_F(HostContextTest, EachThreadGetsItsOwnServices)
     HostContext context{ids, entries, kThreads, &lock, true};
     g_hostContext = &context;
 
-    std::latch registered(kThreads);
-    std::latch finished(kThreads);
+    Rendezvous registered(kThreads);
+    Rendezvous finished(kThreads);
     const auto work = [&](int index) {
         standin::SceneTree tree;
         standin::Thread thread(tree, CurrentThreadId());
         ids[index] = thread.id;
         entries[index] = &thread;
-        registered.arrive_and_wait();
+        registered.ArriveAndWait();
 
         for (int i = 0; i < 1000; ++i)
             const SegmentScope segment("/" + std::to_string(i));
         EXPECT_EQ(tree.Root().children.size(), 1000U);
         EXPECT_EQ(GetThreadHostObject(thread.id), &thread);
         EXPECT_EQ(GetThreadEventDispatcher(thread.id), &thread.dispatcher);
-        finished.arrive_and_wait();
+        finished.ArriveAndWait();
     };
     std::vector<std::jthread> threads;
     threads.reserve(kThreads);
