@@ -1,0 +1,316 @@
+// A viewer imports document after document into one process. Whatever one import leaves in the module, the
+// next document's scene, and what the module puts into the viewer beside it, are as in a fresh viewer.
+#include "host/scene_json.h"
+#include "host/session_win32.h"
+#include "host/viewer_json.h"
+#include "platform/utilities/system.h"
+#include "standin/foundation/disk.h"
+#include "standin/reader/packing.h"
+#include "standin/viewer/tables_win32.h"
+#include "tests/support/folders.h"
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using standin::StorageForm;
+
+constexpr const char* kSamples[] = {"bracket.qrxprt", "gearbox.qrxasm", "plate.qrxdrw"};
+
+/// How a document is made from a sample's description.
+enum class Making {
+    Compound,
+    Zip,
+    Truncated,     ///< The compound file cut off in the middle. It and those below fail to import.
+    Damaged,       ///< The zip file with its middle overwritten.
+    ThrowsHalfWay, ///< A drawing that raises an exception on its second sheet.
+};
+
+struct Document {
+    const char* sample;
+    Making making;
+};
+
+constexpr Document kImported[] = {
+    {"bracket.qrxprt", Making::Compound}, {"bracket.qrxprt", Making::Zip},
+    {"gearbox.qrxasm", Making::Compound}, {"gearbox.qrxasm", Making::Zip},
+    {"plate.qrxdrw", Making::Compound},   {"plate.qrxdrw", Making::Zip},
+};
+
+constexpr Document kFailing[] = {
+    {"plate.qrxdrw", Making::Truncated},
+    {"gearbox.qrxasm", Making::Damaged},
+    {"plate.qrxdrw", Making::ThrowsHalfWay},
+};
+
+constexpr const char* kMakingNames[] = {"compound", "zip", "truncated", "damaged", "throwing"};
+
+std::string NameOf(const Document& document)
+{
+    return std::filesystem::path(document.sample).stem().string() + "_" +
+           kMakingNames[static_cast<int>(document.making)];
+}
+
+EString SamplePath(const char* name) { return LocalUtils::GetViewerDir() + "\\..\\..\\samples\\" + name; }
+
+std::string ReadText(const EString& path)
+{
+    const std::optional<CByteArray> bytes = standin::ReadWholeFile(path);
+    if (!bytes)
+        throw std::runtime_error("cannot read " + path.GetAsUTF8());
+    return {bytes->begin(), bytes->end()};
+}
+
+/// Printing is switched off for what follows the last view of the first sheet, and the first view of the
+/// second sheet shows an assembly whose components are nested too deeply to be built.
+std::string ThrowingHalfWay(const std::string& description)
+{
+    constexpr int kIgnoreInPrintOn = 21;
+    constexpr int kDepth = 300;
+    std::string path;
+    for (int level = 0; level < kDepth; ++level)
+        path += "/c" + std::to_string(level + 1) + "@c" + std::to_string(level);
+
+    Json json = Json::parse(description);
+    Json& drawing = json["displayLists"]["drawingData"];
+    drawing["referencedModels"].push_back({{"kind", 1}, {"components", {{{"path", path}}}}});
+    Json& views = drawing["views"];
+    const auto second =
+        std::ranges::find_if(views, [](const Json& view) { return view.value("sheetIndex", 0) == 1; });
+    const auto position = static_cast<std::size_t>(second - views.begin());
+    views[position - 1]["bucket"]["data"]["firstItems"].push_back({{"type", kIgnoreInPrintOn}});
+    drawing["viewModels"][position] = drawing["referencedModels"].size() - 1;
+    return json.dump();
+}
+
+CByteArray Overwritten(CByteArray bytes, std::size_t from, std::size_t to)
+{
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+              bytes.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0x5A});
+    return bytes;
+}
+
+/// The copy's own folder keeps the sample's name, which the scene shows.
+EString Make(const Document& document, const TemporaryFolder& folder)
+{
+    const EString path = folder.PathOf(EString(NameOf(document)) + "\\" + document.sample);
+    std::filesystem::create_directories(standin::DiskPath(path).parent_path());
+    const std::string description = ReadText(SamplePath(document.sample) + ".json");
+    const auto write = [&](StorageForm form, const std::string& text) {
+        standin::WriteDocument(path, form, standin::StreamsOfDescription(text));
+    };
+    switch (document.making) {
+    case Making::Compound:
+        write(StorageForm::Compound, description);
+        break;
+    case Making::Zip:
+        write(StorageForm::Zip, description);
+        break;
+    case Making::ThrowsHalfWay:
+        write(StorageForm::Compound, ThrowingHalfWay(description));
+        break;
+    case Making::Truncated:
+    case Making::Damaged: {
+        write(document.making == Making::Truncated ? StorageForm::Compound : StorageForm::Zip, description);
+        CByteArray bytes = *standin::ReadWholeFile(path);
+        const std::size_t middle = bytes.size() / 2;
+        if (document.making == Making::Truncated)
+            bytes.resize(middle);
+        else
+            bytes = Overwritten(std::move(bytes), middle - 64, middle + 64);
+        standin::ReplaceWholeFile(path, bytes);
+        break;
+    }
+    }
+    return path;
+}
+
+std::vector<EString> TablesOf(standin::Document& document)
+{
+    const auto* extension = static_cast<const standin::TableExtension*>(
+        document.GetExtensionList().FindExtension(kTableExtensionId));
+    return extension->tables.value_or(std::vector<EString>());
+}
+
+/// Each distinct number that the pattern's first group matches becomes its rank of first appearance.
+std::string Renumber(const std::string& text, const std::regex& pattern, const std::string& mark)
+{
+    std::map<std::string, int> ranks;
+    std::string result;
+    auto last = text.begin();
+    for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {
+        const auto& group = (*match)[1];
+        const int rank = ranks.try_emplace(group.str(), static_cast<int>(ranks.size())).first->second;
+        result.append(last, group.first).append(mark + std::to_string(rank));
+        last = group.second;
+    }
+    return result.append(last, text.end());
+}
+
+/// What may differ between two imports of one document that is no doing of the module.
+std::string WithoutViewerNumbers(const std::string& scene)
+{
+    // The viewer numbers its documents, and the scene's paths go through the document's segment.
+    static const std::regex documents(R"((?:"|/)document(\d+)(?:"|/))");
+    // An image's name is made with a new GUID each time.
+    static const std::regex guids(
+        R"(image-([0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}))");
+    return Renumber(Renumber(scene, documents, "#"), guids, "#");
+}
+
+/// What carries over from one import to the next on purpose, and may make the texts differ.
+std::string WithoutCarriedState(const std::string& scene)
+{
+    // The counters of 3D texts and of symbols run on for the life of the process.
+    static const std::regex text3D(R"((?:"|/)text3D(\d+)(?:"|/))");
+    static const std::regex symbols(R"((?:"|/)symbol(\d+)(?:"|/))");
+    return Renumber(Renumber(scene, text3D, "#"), symbols, "#");
+}
+
+/// Takes the segment at the path out of the tree, with the owners that it leaves empty. Null when absent.
+Json TakeSegment(Json& root, std::span<const std::string_view> path)
+{
+    Json& children = root["children"];
+    const auto found =
+        std::ranges::find_if(children, [&](const Json& child) { return child["name"] == path[0]; });
+    if (found == children.end())
+        return nullptr;
+    Json taken = path.size() == 1 ? std::move(*found) : TakeSegment(*found, path.subspan(1));
+    if (path.size() == 1 || (found->size() == 2 && (*found)["children"].empty()))
+        children.erase(found);
+    return taken;
+}
+
+/// Takes out what the module keeps on purpose for all documents of the viewer, and checks that what the
+/// next document needs of it is there.
+void SetAsideWhatOutlivesADocument(Json& fresh, Json& afterwards)
+{
+    // The images of textures are stored once for all documents, and stay.
+    constexpr std::string_view kSharedTextures[] = {"Include Library", "shared", "texturedefs"};
+    const Json freshImages = TakeSegment(fresh["root"], kSharedTextures);
+    const Json sharedImages = TakeSegment(afterwards["root"], kSharedTextures);
+    if (!freshImages.is_null()) {
+        ASSERT_FALSE(sharedImages.is_null());
+        EXPECT_EQ(freshImages["attributes"], sharedImages["attributes"]);
+        for (const Json& image : freshImages["geometry"])
+            EXPECT_NE(std::ranges::find(sharedImages["geometry"], image), sharedImages["geometry"].end())
+                << Dump(image);
+    }
+
+    // The graphics kit's glyphs and line patterns are global to it, and a document defines again those it
+    // uses.
+    for (const char* kitWide : {"glyphs", "line_patterns"}) {
+        Json kept = Json::object();
+        for (const auto& [name, definition] : afterwards["viewer"][kitWide].items()) {
+            if (fresh["viewer"][kitWide].contains(name))
+                kept[name] = definition;
+        }
+        afterwards["viewer"][kitWide] = std::move(kept);
+    }
+}
+
+void AddLines(std::vector<std::string>& lines, Json& segment, const std::string& path)
+{
+    Json children = std::move(segment["children"]);
+    segment.erase("children");
+    lines.push_back(path + " " + Dump(segment));
+    for (Json& child : children)
+        AddLines(lines, child, path + "/" + child["name"].get<std::string>());
+}
+
+/// One line for what the viewer holds beside the tree, then one for each segment, after its path.
+std::vector<std::string> LinesOf(Json scene)
+{
+    Json root = std::move(scene["root"]);
+    scene.erase("root");
+    std::vector<std::string> lines{"viewer " + Dump(scene)};
+    AddLines(lines, root, "");
+    return lines;
+}
+
+std::string_view PathOf(std::string_view line) { return line.substr(0, line.find(' ')); }
+
+/// The lines of each that the other lacks, each from a little before where it parts from the other's line
+/// of the same segment.
+std::string Difference(const std::vector<std::string>& expected, const std::vector<std::string>& actual)
+{
+    constexpr std::size_t kBefore = 60;
+    constexpr std::size_t kShown = 300;
+    constexpr int kLines = 10;
+    std::string text;
+    const auto report = [&](const char* sign, const auto& lines, const auto& others) {
+        int shown = 0;
+        for (const std::string& line : lines) {
+            if (shown == kLines || std::ranges::find(others, line) != others.end())
+                continue;
+            const auto other = std::ranges::find(others, PathOf(line), PathOf);
+            const std::size_t parting =
+                other == others.end() ? 0 : std::ranges::mismatch(line, *other).in1 - line.begin();
+            const std::size_t from = parting > kBefore ? parting - kBefore : 0;
+            text += sign + std::string(PathOf(line)) + " ..." + line.substr(from, kShown) + "\n";
+            ++shown;
+        }
+    };
+    report("- ", expected, actual);
+    report("+ ", actual, expected);
+    return text.empty() ? "the same segments in another order" : text;
+}
+
+class ImportSequenceTest : public testing::TestWithParam<std::tuple<Document, Document>> {
+protected:
+    ImportSequenceTest()
+    {
+        m_session.viewer.options.mbdEnabled = true;
+        m_session.viewer.options.textureMode = TextureMode::On;
+    }
+
+    /// The scene as the host prints it, with what the viewer numbers and what carries over made alike.
+    Json Imported(const EString& path, bool succeeds = true)
+    {
+        m_session.viewer.messages.clear();
+        standin::Document& document = m_session.NewDocument(path);
+        EXPECT_EQ(m_session.Import({EFile(path)}, document), succeeds) << path.GetAsUTF8();
+        std::ostringstream scene;
+        PrintSceneJson(scene, m_session.viewer, document,
+                       ViewerJson(m_session.viewer, document, TablesOf(document)));
+        m_session.viewer.CloseDocument(document);
+        return Json::parse(WithoutCarriedState(WithoutViewerNumbers(scene.str())));
+    }
+
+    TemporaryFolder m_folder;
+    Session m_session;
+};
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<Document, Document>>& info)
+{
+    return NameOf(std::get<1>(info.param)) + "_after_" + NameOf(std::get<0>(info.param));
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Documents, ImportSequenceTest,
+                         testing::Combine(testing::ValuesIn(kImported), testing::ValuesIn(kImported)),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Failures, ImportSequenceTest,
+                         testing::Combine(testing::ValuesIn(kFailing), testing::ValuesIn(kImported)),
+                         CaseName);
+
+TEST_P(ImportSequenceTest, LeavesTheNextSceneAsInAFreshViewer)
+{
+    const auto& [earlier, next] = GetParam();
+    const EString nextPath = Make(next, m_folder);
+    const EString earlierPath = Make(earlier, m_folder);
+    Json fresh = Imported(nextPath);
+    Imported(earlierPath, earlier.making < Making::Truncated);
+    Json afterwards = Imported(nextPath);
+
+    SetAsideWhatOutlivesADocument(fresh, afterwards);
+
+    const std::vector<std::string> expected = LinesOf(std::move(fresh));
+    const std::vector<std::string> actual = LinesOf(std::move(afterwards));
+    EXPECT_TRUE(expected == actual) << Difference(expected, actual);
+}
