@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -25,8 +26,9 @@ constexpr const char* kSamples[] = {"bracket.qrxprt", "gearbox.qrxasm", "plate.q
 enum class Making {
     Compound,
     Zip,
-    Truncated,     ///< The compound file cut off in the middle. It and those below fail to import.
-    Damaged,       ///< The zip file with its middle overwritten.
+    Retextured, ///< The compound file, with the picture of one texture swapped for another that has its name.
+    Truncated,  ///< The compound file cut off in the middle. It and those below fail to import.
+    Damaged,    ///< The zip file with its middle overwritten.
     ThrowsHalfWay, ///< A drawing that raises an exception on its second sheet.
 };
 
@@ -41,19 +43,23 @@ constexpr Document kImported[] = {
     {"plate.qrxdrw", Making::Compound},   {"plate.qrxdrw", Making::Zip},
 };
 
-constexpr Document kFailing[] = {
+/// All but the first fail to import.
+constexpr Document kOthers[] = {
+    {"bracket.qrxprt", Making::Retextured},
     {"plate.qrxdrw", Making::Truncated},
     {"gearbox.qrxasm", Making::Damaged},
     {"plate.qrxdrw", Making::ThrowsHalfWay},
 };
 
-constexpr const char* kMakingNames[] = {"compound", "zip", "truncated", "damaged", "throwing"};
+constexpr const char* kMakingNames[] = {"compound", "zip", "retextured", "truncated", "damaged", "throwing"};
 
 std::string NameOf(const Document& document)
 {
     return std::filesystem::path(document.sample).stem().string() + "_" +
            kMakingNames[static_cast<int>(document.making)];
 }
+
+void PrintTo(const Document& document, std::ostream* out) { *out << NameOf(document); }
 
 EString SamplePath(const char* name) { return LocalUtils::GetViewerDir() + "\\..\\..\\samples\\" + name; }
 
@@ -87,6 +93,15 @@ std::string ThrowingHalfWay(const std::string& description)
     return json.dump();
 }
 
+/// Another document may store a picture of its own under the name of a texture's picture.
+std::string Retextured(const std::string& description)
+{
+    Json json = Json::parse(description);
+    Json& images = json["displayLists"]["embeddedImages"];
+    images["Q:\\Textures\\cast.png"] = images["Q:\\Decals\\label.png"];
+    return json.dump();
+}
+
 CByteArray Overwritten(CByteArray bytes, std::size_t from, std::size_t to)
 {
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from),
@@ -109,6 +124,9 @@ EString Make(const Document& document, const TemporaryFolder& folder)
         break;
     case Making::Zip:
         write(StorageForm::Zip, description);
+        break;
+    case Making::Retextured:
+        write(StorageForm::Compound, Retextured(description));
         break;
     case Making::ThrowsHalfWay:
         write(StorageForm::Compound, ThrowingHalfWay(description));
@@ -185,16 +203,50 @@ Json TakeSegment(Json& root, std::span<const std::string_view> path)
     return taken;
 }
 
+/// Of the pictures stored under a name that an earlier document had taken for another picture, the suffixed
+/// name of each, by the name. Such a name leaves the earlier document's image, and stands for the picture.
+std::map<std::string, std::string> TakeOverRenamedPictures(Json& images)
+{
+    static const std::regex suffixed(R"((.+)-\d+)");
+    std::set<std::string> names;
+    for (const Json& image : images)
+        names.insert(image["name"].get<std::string>());
+    std::map<std::string, std::string> renamed;
+    for (const std::string& name : names) {
+        if (std::smatch match; std::regex_match(name, match, suffixed) && names.contains(match[1].str()))
+            renamed.emplace(match[1].str(), name);
+    }
+
+    Json kept = Json::array();
+    for (Json& image : images) {
+        const std::string name = image["name"].get<std::string>();
+        if (renamed.contains(name))
+            continue;
+        for (const auto& [plainName, suffixedName] : renamed) {
+            if (name == suffixedName)
+                image.update({{"name", plainName}, {"format", "rgba,name='" + plainName + "'"}});
+        }
+        kept.push_back(std::move(image));
+    }
+    images = std::move(kept);
+    return renamed;
+}
+
 /// Takes out what the module keeps on purpose for all documents of the viewer, and checks that what the
 /// next document needs of it is there.
 void SetAsideWhatOutlivesADocument(Json& fresh, Json& afterwards)
 {
-    // The images of textures are stored once for all documents, and stay.
+    // The pictures of textures are stored once for all documents, and stay. A picture whose name another
+    // document has taken for another picture is stored under that name with a suffix.
     constexpr std::string_view kSharedTextures[] = {"Include Library", "shared", "texturedefs"};
     const Json freshImages = TakeSegment(fresh["root"], kSharedTextures);
-    const Json sharedImages = TakeSegment(afterwards["root"], kSharedTextures);
+    Json sharedImages = TakeSegment(afterwards["root"], kSharedTextures);
     if (!freshImages.is_null()) {
         ASSERT_FALSE(sharedImages.is_null());
+        std::string text = Dump(afterwards);
+        for (const auto& [name, suffixedName] : TakeOverRenamedPictures(sharedImages["geometry"]))
+            text = std::regex_replace(text, std::regex("'" + suffixedName + "'"), "'" + name + "'");
+        afterwards = Json::parse(text);
         EXPECT_EQ(freshImages["attributes"], sharedImages["attributes"]);
         for (const Json& image : freshImages["geometry"])
             EXPECT_NE(std::ranges::find(sharedImages["geometry"], image), sharedImages["geometry"].end())
@@ -260,30 +312,21 @@ std::string Difference(const std::vector<std::string>& expected, const std::vect
     return text.empty() ? "the same segments in another order" : text;
 }
 
-class ImportSequenceTest : public testing::TestWithParam<std::tuple<Document, Document>> {
-protected:
-    ImportSequenceTest()
-    {
-        m_session.viewer.options.mbdEnabled = true;
-        m_session.viewer.options.textureMode = TextureMode::On;
-    }
+/// The scene as the host prints it, with what the viewer numbers and what carries over made alike.
+Json Imported(Session& session, const EString& path, bool succeeds = true)
+{
+    session.viewer.options.mbdEnabled = true;
+    session.viewer.options.textureMode = TextureMode::On;
+    session.viewer.messages.clear();
+    standin::Document& document = session.NewDocument(path);
+    EXPECT_EQ(session.Import({EFile(path)}, document), succeeds) << path.GetAsUTF8();
+    std::ostringstream scene;
+    PrintSceneJson(scene, session.viewer, document, ViewerJson(session.viewer, document, TablesOf(document)));
+    session.viewer.CloseDocument(document);
+    return Json::parse(WithoutCarriedState(WithoutViewerNumbers(scene.str())));
+}
 
-    /// The scene as the host prints it, with what the viewer numbers and what carries over made alike.
-    Json Imported(const EString& path, bool succeeds = true)
-    {
-        m_session.viewer.messages.clear();
-        standin::Document& document = m_session.NewDocument(path);
-        EXPECT_EQ(m_session.Import({EFile(path)}, document), succeeds) << path.GetAsUTF8();
-        std::ostringstream scene;
-        PrintSceneJson(scene, m_session.viewer, document,
-                       ViewerJson(m_session.viewer, document, TablesOf(document)));
-        m_session.viewer.CloseDocument(document);
-        return Json::parse(WithoutCarriedState(WithoutViewerNumbers(scene.str())));
-    }
-
-    TemporaryFolder m_folder;
-    Session m_session;
-};
+using ImportSequenceTest = testing::TestWithParam<std::tuple<Document, Document>>;
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<Document, Document>>& info)
 {
@@ -295,19 +338,27 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Document, Document>
 INSTANTIATE_TEST_SUITE_P(Documents, ImportSequenceTest,
                          testing::Combine(testing::ValuesIn(kImported), testing::ValuesIn(kImported)),
                          CaseName);
-INSTANTIATE_TEST_SUITE_P(Failures, ImportSequenceTest,
-                         testing::Combine(testing::ValuesIn(kFailing), testing::ValuesIn(kImported)),
+INSTANTIATE_TEST_SUITE_P(Others, ImportSequenceTest,
+                         testing::Combine(testing::ValuesIn(kOthers), testing::ValuesIn(kImported)),
                          CaseName);
 
 TEST_P(ImportSequenceTest, LeavesTheNextSceneAsInAFreshViewer)
 {
     const auto& [earlier, next] = GetParam();
-    const EString nextPath = Make(next, m_folder);
-    const EString earlierPath = Make(earlier, m_folder);
-    Json fresh = Imported(nextPath);
-    Imported(earlierPath, earlier.making < Making::Truncated);
-    Json afterwards = Imported(nextPath);
+    const TemporaryFolder folder;
+    const EString nextPath = Make(next, folder);
+    const EString earlierPath = Make(earlier, folder);
+    Json fresh;
+    {
+        Session session;
+        fresh = Imported(session, nextPath);
+    }
+    // Else the module would keep its state for the next viewer.
+    ASSERT_EQ(GetModuleHandleW(L"VantixQXDisplayLists.dll"), nullptr);
 
+    Session session;
+    Imported(session, earlierPath, earlier.making < Making::Truncated);
+    Json afterwards = Imported(session, nextPath);
     SetAsideWhatOutlivesADocument(fresh, afterwards);
 
     const std::vector<std::string> expected = LinesOf(std::move(fresh));
