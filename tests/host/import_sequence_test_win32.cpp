@@ -20,8 +20,6 @@ namespace {
 
 using standin::StorageForm;
 
-constexpr const char* kSamples[] = {"bracket.qrxprt", "gearbox.qrxasm", "plate.qrxdrw"};
-
 /// How a document is made from a sample's description.
 enum class Making {
     Compound,
@@ -183,7 +181,8 @@ std::string WithoutViewerNumbers(const std::string& scene)
 /// What carries over from one import to the next on purpose, and may make the texts differ.
 std::string WithoutCarriedState(const std::string& scene)
 {
-    // The counters of 3D texts and of symbols run on for the life of the process.
+    // The counters of 3D texts and of symbols run on for the life of the process. The depth of notes behind
+    // drawing views and the height of the last text carry over too, but take no part in these scenes.
     static const std::regex text3D(R"((?:"|/)text3D(\d+)(?:"|/))");
     static const std::regex symbols(R"((?:"|/)symbol(\d+)(?:"|/))");
     return Renumber(Renumber(scene, text3D, "#"), symbols, "#");
