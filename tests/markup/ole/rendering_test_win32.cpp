@@ -132,12 +132,16 @@ TEST_F(OleRenderingTest, ObjectDrawsItselfUnlessItIsEmbeddedWithAMetaFile)
 TEST_F(OleRenderingTest, DamagedPictureMakesNoSegment)
 {
     constexpr std::size_t kSizeOfSecondRecord = 92;
+    constexpr std::size_t kPointsOfFirstPolygon = 160;
     CByteArray endless = Quarters();
     endless[kSizeOfSecondRecord] = 0;
     CByteArray cutShort = Quarters();
     cutShort.resize(cutShort.size() - 20);
+    // GDI would read the points that the polygon claims, far beyond the picture.
+    CByteArray overClaiming = Quarters();
+    overClaiming[kPointsOfFirstPolygon + 3] = 0x40;
 
-    for (const CByteArray& picture : {Bytes("no picture"), endless, cutShort}) {
+    for (const CByteArray& picture : {Bytes("no picture"), endless, cutShort, overClaiming}) {
         CRectItem& item = AddItem();
         item.picture = picture;
         DrawOleItem(document.model, &item, 0);
