@@ -1,11 +1,13 @@
 #include "markup/streams/compound_streams_win32.h"
 
+#include "addin/core/scope_exit.h"
 #include "markup/streams/disk_room.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/stream_names.h"
 #include "platform/viewer/view.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -108,16 +110,22 @@ BlockSource OpenCompoundStream(const EString& path, const EString& name)
     return source.stream ? BlockSource(source) : nullptr;
 }
 
-bool SaveIntoRootStorage(IStorage& root, const EString& path, EDocument& document)
+bool SaveIntoRootStorage(CComPtr<IStorage> root, const EString& path, EDocument& document)
 {
-    const CComPtr<IStorage> storage = OpenStorage(&root, kContentsStorage, kWriteContents);
+    CComPtr<IStorage> storage = OpenStorage(root, kContentsStorage, kWriteContents);
     const auto store = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
+        // The file is let go before the viewer hears of the save, and perhaps opens it, also when a write
+        // throws. What was not committed by then is discarded.
+        const ScopeExit release([&] {
+            storage.Release();
+            root.Release();
+        });
         Contents contents(*storage);
         if (!WriteVantixStream(contents, document) || !WriteMarkupStreams(contents, document, reviews) ||
             !WriteStampsStream(contents, stamps) || FAILED(storage->Commit(STGC_DEFAULT)))
             return false;
         // Not every structured storage leaves the file readable when it runs out of room in a commit.
-        return HasRoomToGrow(path, contents.RoomForCommit()) && SUCCEEDED(root.Commit(STGC_DEFAULT));
+        return HasRoomToGrow(path, contents.RoomForCommit()) && SUCCEEDED(root->Commit(STGC_DEFAULT));
     };
     return storage && StoreGathered(document, store);
 }
@@ -126,6 +134,6 @@ bool SaveIntoCompoundFile(const EString& path, EDocument& document)
 {
     if (IsReadOnly(path))
         return false;
-    const CComPtr<IStorage> root = OpenCompoundFile(path, kWriteRoot);
-    return root && SaveIntoRootStorage(*root, path, document);
+    CComPtr<IStorage> root = OpenCompoundFile(path, kWriteRoot);
+    return root && SaveIntoRootStorage(std::move(root), path, document);
 }

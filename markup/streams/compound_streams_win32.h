@@ -16,5 +16,6 @@ struct ContentsStream {
     CComPtr<IStream> stream; ///< Null when it could not be opened.
 };
 
-/// The root is transacted, and is committed only when everything has been written.
-bool SaveIntoRootStorage(IStorage& root, const EString& path, EDocument& document);
+/// The root is transacted, and is committed only when everything has been written. The save lets it go
+/// before the viewer hears of the save.
+bool SaveIntoRootStorage(CComPtr<IStorage> root, const EString& path, EDocument& document);

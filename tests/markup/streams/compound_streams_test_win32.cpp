@@ -1,6 +1,9 @@
 #include "markup/streams/compound_streams_win32.h"
 
+#include "platform/reader/storage.h"
 #include "tests/markup/streams/saved_document.h"
+
+#include <utility>
 
 namespace {
 
@@ -89,7 +92,22 @@ struct FailingStorage final : Failing<IStorage> {
     HRESULT SetStateBits(DWORD, DWORD) override { return E_NOTIMPL; }
 };
 
-using CompoundStreamsTest = SavedDocumentTest;
+class CompoundStreamsTest : public SavedDocumentTest, public EventListener {
+protected:
+    CompoundStreamsTest() { viewer.thread.dispatcher.Subscribe(&kMarkupSaved, this); }
+
+    // The viewer may look into the document as soon as it hears of the save, and the reader opens it only
+    // while nobody writes to it.
+    const void* GetIdentity() const override { return this; }
+    void Invoke(HostEvent& /*event*/) override
+    {
+        if (suFileStorage::createStorage(request.file.GetPathAndFile().GetAsWide())->isOpen())
+            ++eventsWithTheFileFree;
+    }
+
+    static constexpr EventId kMarkupSaved = 102;
+    int eventsWithTheFileFree = 0;
+};
 
 } // namespace
 
@@ -102,14 +120,18 @@ TEST_F(CompoundStreamsTest, SaveThatFailsAtAnyStepChangesNothing)
     document.model.configurationName = "Default";
 
     const int steps = FailEachStepInTurn([&](const StepFails& stepFails) {
-        FailingStorage root(stepFails);
-        root.real = OpenCompoundFile(request.file.GetPathAndFile(), STGM_TRANSACTED | STGM_READWRITE);
-        return SaveIntoRootStorage(root, request.file.GetPathAndFile(), document);
+        auto* failing = new FailingStorage(stepFails);
+        CComPtr<IStorage> root;
+        *root.Receive() = failing;
+        failing->real = OpenCompoundFile(request.file.GetPathAndFile(), STGM_TRANSACTED | STGM_READWRITE);
+        return SaveIntoRootStorage(std::move(root), request.file.GetPathAndFile(), document);
     });
 
     // "Contents" is opened; four streams are removed, created and written, two of them in two blocks; two
     // commits.
     EXPECT_EQ(steps, 1 + 4 * 3 + 2 + 2);
+    // Every save but the one that could not open "Contents" has gathered the review.
+    EXPECT_EQ(eventsWithTheFileFree, steps);
     EXPECT_EQ(Stored("VantixMarkup"), MarkupStream());
 }
 
