@@ -15,6 +15,7 @@
 #include "platform/viewer/options.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -116,7 +117,7 @@ void BuildBodySegment(const PartContext& context, const uoTempBodyTessData_c& bo
         BuildDecals(decalManager->GetDecalSet(), body.decals, context.processedItems, "");
 }
 
-void HandOverDecals(const PartContext& context, const uoTempPartTessData_c& part)
+void HandOverDecals(const PartContext& context, const uoTempPartTessData_c& part, bool withImages)
 {
     EI_KT_DecalMgr_Doc* decalManager = EI_KT_DecalMgr_Doc::Get(context.document);
     if (!decalManager)
@@ -124,7 +125,7 @@ void HandOverDecals(const PartContext& context, const uoTempPartTessData_c& part
     if (const auto decals = part.decalsByDisplayState.find(context.displayState);
         decals != part.decalsByDisplayState.end())
         BuildDecals(decalManager->GetDecalSet(), decals->second, context.processedItems, "");
-    if (context.embeddedImages) {
+    if (withImages && context.embeddedImages) {
         for (const auto& [name, bytes] : *context.embeddedImages)
             decalManager->AddImage(name, bytes);
     }
@@ -145,7 +146,11 @@ bool TessellatePart(EDocument& document, const uoTempPartTessData_c* part, int d
         if (QXDL_Callbacks* callbacks = GetQXDL_Callbacks())
             callbacks->ReportProgress(static_cast<float>(i) / static_cast<float>(part->bodies.size()));
     }
-    if (processedItems.processedParts.insert(part).second)
-        HandOverDecals(context, *part);
+    // The part's decals go once for each display state, the document's images once for the part.
+    auto& processedParts = processedItems.processedParts;
+    const auto firstState = processedParts.lower_bound({part, std::numeric_limits<int>::min()});
+    const bool isNewPart = firstState == processedParts.end() || firstState->first != part;
+    if (processedParts.insert({part, displayState}).second)
+        HandOverDecals(context, *part, isNewPart);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/graphics/types.h"
 
 #include <map>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct ProcessedItems {
     /// By body and display state. An id alone may stand for a face in each part of an assembly.
     std::map<std::pair<const uoTempBodyTessData_c*, int>, BodyShells> bodyShells;
 
-    // Those whose decals the viewer has been given.
-    std::unordered_set<const uoTempPartTessData_c*> processedParts;
+    // Those whose decals the viewer has been given. A part keeps a list of decals for each display state, and
+    // components may show one part in several states.
+    std::set<std::pair<const uoTempPartTessData_c*, int>> processedParts;
     std::unordered_set<const ComponentRecord*> processedComponents;
 };

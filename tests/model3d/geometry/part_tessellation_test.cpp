@@ -155,6 +155,19 @@ TEST_F(PartTessellationTest, DecalsOfBodiesAndOfThePartReachTheViewerOnce)
     EXPECT_THAT(document.decalManager->images, ElementsAre(Pair("logo.png", ElementsAre(1, 2, 3))));
 }
 
+TEST_F(PartTessellationTest, PartShownInTwoDisplayStatesHandsOverTheDecalsOfEach)
+{
+    images = {{L"logo.png", {1, 2, 3}}};
+    const auto part = Part({Body({SquareFace(5), SquareFace(6)})});
+    part->decalsByDisplayState = {{0, {DecalOn(5)}}, {1, {DecalOn(6)}}};
+
+    for (const int displayState : {0, 1, 0, 1})
+        Tessellate(part, displayState);
+
+    EXPECT_THAT(DecalPaths(), ElementsAre("shared/body1ds0/sub0/decal_5", "shared/body1ds1/sub0/decal_6"));
+    EXPECT_THAT(document.decalManager->images, ElementsAre(Pair("logo.png", ElementsAre(1, 2, 3))));
+}
+
 TEST_F(PartTessellationTest, ViewerWithoutDecalsStillGetsTheBodies)
 {
     document.decalManager.reset();
