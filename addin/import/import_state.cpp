@@ -6,6 +6,7 @@
 #include "drawing2d/style/drawing_style.h"
 #include "drawing2d/text/notes_area.h"
 #include "drawing2d/text/text_state.h"
+#include "markup/ole/item_images.h"
 #include "markup/ole/item_mesh.h"
 #include "model3d/appearance/textures.h"
 
@@ -18,6 +19,7 @@ void ResetImportState() noexcept
     ForgetLoadedTextures();
     ForgetNotesAreas();
     RenewOlePixelAllowance();
+    ForgetItemsTakenByTables();
     g_current2DModelKey = kNoKey;
     g_drawingStyle = {.depthOffset = g_drawingStyle.depthOffset};
     g_polylineBuffer.clear();

@@ -1,6 +1,7 @@
 #include "markup/ole/item_images.h"
 
 #include "addin/core/host_context.h"
+#include "addin/core/scope_exit.h"
 #include "addin/core/segments.h"
 #include "markup/ole/item_container.h"
 #include "markup/ole/item_mesh.h"
@@ -18,6 +19,9 @@ namespace {
 
 /// The segment that holds the items of a model or of a sheet, and the start of each item's name in it.
 constexpr std::string_view kOle = "ole";
+
+/// Those that earlier tables of this import took out of the document's list. Their document keeps them.
+std::vector<CRectItem*> g_itemsTakenByTables;
 
 OleItemContainer* ContainerOf(const HoopsModel& model)
 {
@@ -124,6 +128,15 @@ void RegenerateSheets(HoopsModel& model, const EScnDrawing& drawing, OleItemCont
     }
 }
 
+// Drawn while it is still listed, since a document without items allows no image.
+void DrawTableItem(CRectItem* item, int position)
+{
+    if (HoopsModel* model = CurrentModel(); model && item->getBBox()) {
+        const SegmentScope segment("oleitems");
+        DrawOleItem(*model, item, position);
+    }
+}
+
 } // namespace
 
 void BuildOleItemImages(const CDispListsDoc& document, HoopsModel& model)
@@ -140,21 +153,28 @@ void BuildOleItemImages(const CDispListsDoc& document, HoopsModel& model)
 
 void RenderOleItemsById(std::span<const int> ids, OleItemList& items)
 {
+    std::vector<CRectItem*> taken;
     for (int position = 0; position < std::ssize(ids); ++position) {
+        const auto hasId = [id = ids[position]](const CRectItem* item) { return item->itemNumber == id; };
         // A null item ends the search.
-        const auto found = std::ranges::find_if(
-            items, [id = ids[position]](const CRectItem* item) { return !item || item->itemNumber == id; });
-        if (found == items.end() || !*found)
-            continue;
-
-        // Drawn while it is still listed, since a document without items allows no image.
-        if (HoopsModel* model = CurrentModel(); model && (*found)->getBBox()) {
-            const SegmentScope segment("oleitems");
-            DrawOleItem(*model, *found, position);
+        const auto found =
+            std::ranges::find_if(items, [&](const CRectItem* item) { return !item || hasId(item); });
+        if (found != items.end() && *found) {
+            DrawTableItem(*found, position);
+            taken.push_back(*found);
+            items.erase(found);
+        } else if (const auto earlier = std::ranges::find_if(g_itemsTakenByTables, hasId);
+                   found == items.end() && earlier != g_itemsTakenByTables.end()) {
+            // Each configuration has the table again, with its items. It is listed again while it is drawn.
+            items.push_back(*earlier);
+            const ScopeExit unlist([&] { items.pop_back(); });
+            DrawTableItem(*earlier, position);
         }
-        items.erase(found);
     }
+    g_itemsTakenByTables.insert(g_itemsTakenByTables.end(), taken.begin(), taken.end());
 }
+
+void ForgetItemsTakenByTables() { g_itemsTakenByTables = {}; }
 
 bool RegenerateOleItemImages(HoopsModel& model, const RenderScale& scale)
 {

@@ -25,12 +25,14 @@ class EmbeddedObjectsTest(HostTest):
         # 16 mm of a sheet whose 420 mm fill 2000 pixels.
         self.assertAlmostEqual(image["height"], 16 / 420 * 2000, delta=1.5)
 
-    def test_only_item_of_a_part_is_shown_in_its_table_and_nowhere_else(self):
+    def test_only_item_of_a_part_is_shown_in_the_table_of_each_configuration_and_nowhere_else(self):
         scene = self.open(SAMPLES / "bracket.qrxprt")
 
-        [image] = object_images(scene)
-        table = "config0/sheet0/view0/2DModel/Table-BOM-Root/Table-Hole1"
-        self.assert_framed_mesh_shows(scene.at(f"{table}/oleitems/ole0"), image)
+        images = object_images(scene)
+        self.assertEqual(len(images), 2)
+        for configuration, image in enumerate(images):
+            table = f"config{configuration}/sheet0/view0/2DModel/Table-BOM-Root/Table-Hole1"
+            self.assert_framed_mesh_shows(scene.at(f"{table}/oleitems/ole0"), image)
         self.assertIsNone(scene.at("ole"))
 
     def test_item_of_any_size_is_cropped_to_the_window_or_left_out(self):

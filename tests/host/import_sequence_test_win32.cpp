@@ -322,7 +322,16 @@ Json Imported(Session& session, const EString& path, bool succeeds = true)
     std::ostringstream scene;
     PrintSceneJson(scene, session.viewer, document, ViewerJson(session.viewer, document, TablesOf(document)));
     session.viewer.CloseDocument(document);
-    return Json::parse(WithoutCarriedState(WithoutViewerNumbers(scene.str())));
+    // The viewer keeps its texture names sorted, and names made with new GUIDs sort by chance: the images are
+    // numbered in the order of the tree, and their names sorted again.
+    Json json = Json::parse(scene.str());
+    Json viewer = std::move(json["viewer"]);
+    json.erase("viewer");
+    json["viewer"] = std::move(viewer);
+    json = Json::parse(WithoutCarriedState(WithoutViewerNumbers(Dump(json))));
+    if (Json& textures = json["viewer"]["textures"]; textures.is_array())
+        std::sort(textures.begin(), textures.end());
+    return json;
 }
 
 using ImportSequenceTest = testing::TestWithParam<std::tuple<Document, Document>>;

@@ -213,6 +213,28 @@ TEST_F(OleImagesTest, TableTakesItsItemsOutOfTheListAndShowsEvenTheLast)
     EXPECT_FALSE(RegenerateAtDoubleSize());
 }
 
+TEST_F(OleImagesTest, LaterTableOfTheImportShowsWhatAnEarlierOneTook)
+{
+    AddItemsOfHeights({10, 20});
+
+    const auto table = [this](const std::string& name, auto ids) {
+        const SegmentScope segment(name);
+        RenderOleItemsById(ids, container.GetOleItems());
+    };
+    table("config0", std::array{100, 100});
+    table("config1", std::array{101, 100});
+    BuildPart();
+    ForgetItemsTakenByTables();
+    table("next import", std::array{100, 101});
+
+    EXPECT_THAT(HeightsIn("config0/oleitems"), ElementsAre(10));
+    EXPECT_THAT(ChildNames("config1/oleitems"), ElementsAre("ole0", "ole1"));
+    EXPECT_THAT(HeightsIn("config1/oleitems"), ElementsAre(20, 10));
+    EXPECT_FALSE(Exists("ole"));
+    EXPECT_FALSE(Exists("next import/oleitems"));
+    EXPECT_THAT(container.GetOleItems(), IsEmpty());
+}
+
 TEST_F(OleImagesTest, TableStopsAtANullItemAndDrawsNothingWithoutAView)
 {
     AddItem();
