@@ -17,8 +17,9 @@ enum class Shape {
     PolyPoints16,
 };
 
-/// What a record does with the metafile's table of objects, through the number at its offset 8.
-enum class Object { None, Creates, Uses };
+/// What a record does with the metafile's table of objects, through the number at its offset 8. Only a
+/// selection may name a stock object; GDI deletes by the number without looking at it.
+enum class Object { None, Creates, Selects, Deletes };
 
 struct Rule {
     std::uint32_t type;
@@ -56,10 +57,10 @@ constexpr Rule kRules[] = {
     {34, 12}, // save and restore the state
     {35, 32},
     {36, 36},                                // set and modify the world transform
-    {37, 12, Shape::Fixed, Object::Uses},    // select an object
+    {37, 12, Shape::Fixed, Object::Selects}, // select an object
     {38, 28, Shape::Fixed, Object::Creates}, // create a pen
     {39, 24, Shape::Fixed, Object::Creates}, // create a brush
-    {40, 12, Shape::Fixed, Object::Uses},    // delete an object
+    {40, 12, Shape::Fixed, Object::Deletes}, // delete an object
     {42, 24},
     {43, 24},
     {44, 32}, // ellipse, rectangle, rounded rectangle
@@ -127,13 +128,16 @@ bool EndFits(std::span<const std::uint8_t> record)
 bool ObjectFits(std::span<const std::uint8_t> record, Object object, std::uint32_t objects)
 {
     const std::uint32_t number = Word(record, 8);
+    // The table's first entry stands for the metafile itself.
+    const bool inTable = number >= 1 && number < objects;
     switch (object) {
     case Object::None:
         return true;
-    case Object::Creates: // The table's first entry stands for the metafile itself.
-        return number >= 1 && number < objects;
-    case Object::Uses:
-        return (number & kStockObject) != 0 || number < objects;
+    case Object::Creates:
+    case Object::Deletes:
+        return inTable;
+    case Object::Selects:
+        return (number & kStockObject) != 0 || inTable;
     }
     return false;
 }

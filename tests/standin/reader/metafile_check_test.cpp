@@ -68,6 +68,7 @@ constexpr std::size_t kCreatedBrush = 27;
 constexpr std::size_t kPolygonSize = 35;
 constexpr std::size_t kPolygonPoints = 40;
 constexpr std::size_t kFirstFigurePoints = 57;
+constexpr std::size_t kDeletedObject = 73;
 constexpr std::size_t kEndRecord = 74;
 
 } // namespace
@@ -87,6 +88,9 @@ TEST(MetaFileCheckTest, PlaysOnlyRecordsThatHoldWhatTheyClaim)
         {"a brush beyond the table", [](Picture& p) { p.words[kCreatedBrush] = 2; }},
         {"a brush in the metafile's own entry", [](Picture& p) { p.words[kCreatedBrush] = 0; }},
         {"an object beyond the table", [](Picture& p) { p.words[kSelectedObject] = 5; }},
+        {"the metafile's own entry selected", [](Picture& p) { p.words[kSelectedObject] = 0; }},
+        {"a stock object deleted", [](Picture& p) { p.words[kDeletedObject] = 0x80000000; }},
+        {"an object deleted beyond the table", [](Picture& p) { p.words[kDeletedObject] = 0xFFFFFFFF; }},
         {"a size that is no whole number of words", [](Picture& p) { p.words[kPolygonSize] = 51; }},
         {"a size of nothing", [](Picture& p) { p.words[kPolygonSize] = 0; }},
         {"a record of another kind", [](Picture& p) { p.words[kPolygonSize - 1] = TextOut; }},
