@@ -7,6 +7,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.append(str(ROOT / "samples"))
 
 import containers
+import embedded
 import markup
 import scenes
 
@@ -23,6 +24,7 @@ SEEDS = {
     "zip": containers.zip_files(),
     "compound_file": containers.compound_files(),
     "symbol_file": symbol_files(),
+    "metafile": [embedded.logo()],
     "open_options": [b'/QXDLImportEmbeddedLumeno:"0"', '/Größe : "a b"\t/n:"-12" /N:"3"'.encode()],
 }
 

@@ -127,19 +127,13 @@ bool EndFits(std::span<const std::uint8_t> record)
 
 bool ObjectFits(std::span<const std::uint8_t> record, Object object, std::uint32_t objects)
 {
+    // A record that names no object may be too short to hold a number.
+    if (object == Object::None)
+        return true;
     const std::uint32_t number = Word(record, 8);
     // The table's first entry stands for the metafile itself.
     const bool inTable = number >= 1 && number < objects;
-    switch (object) {
-    case Object::None:
-        return true;
-    case Object::Creates:
-    case Object::Deletes:
-        return inTable;
-    case Object::Selects:
-        return (number & kStockObject) != 0 || inTable;
-    }
-    return false;
+    return object == Object::Selects ? (number & kStockObject) != 0 || inTable : inTable;
 }
 
 bool RecordFits(const Rule& rule, std::span<const std::uint8_t> record, std::size_t fileSize,

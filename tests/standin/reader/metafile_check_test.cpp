@@ -15,6 +15,7 @@ enum Record : std::uint32_t {
     Polygon = 3,
     PolyPolygon = 8,
     End = 14,
+    SaveState = 33,
     Select = 37,
     Brush = 39,
     Delete = 40,
@@ -96,6 +97,11 @@ TEST(MetaFileCheckTest, PlaysOnlyRecordsThatHoldWhatTheyClaim)
         {"a record of another kind", [](Picture& p) { p.words[kPolygonSize - 1] = TextOut; }},
         {"a header that gives another length", [](Picture& p) { p.words.push_back(0); }},
         {"no end", [](Picture& p) { p.words.resize(kEndRecord); }},
+        {"no end, after a record of eight bytes",
+         [](Picture& p) {
+             p.words.resize(kEndRecord);
+             p.Add(SaveState, {});
+         }},
         {"a second header", [](Picture& p) { p.words[kSelectedObject - 2] = Header; }},
     };
     for (const auto& [name, change] : cases) {
