@@ -173,7 +173,7 @@ bool IsPlayableMetaFile(std::span<const std::uint8_t> bytes)
     constexpr std::size_t kRecordStart = 8;
     constexpr std::size_t kObjectCountAt = 56;
     const std::size_t fileSize = bytes.size();
-    if (fileSize < kObjectCountAt + 2 || Word(bytes, 0) != 1)
+    if (fileSize < kRules[0].leastSize || Word(bytes, 0) != 1) // the first rule is the header's
         return false;
     const std::uint32_t objects = Word(bytes, kObjectCountAt) & 0xFFFF;
 

@@ -109,6 +109,9 @@ TEST(MetaFileCheckTest, PlaysOnlyRecordsThatHoldWhatTheyClaim)
         EXPECT_FALSE(IsPlayableMetaFile(picture.Bytes())) << name;
     }
     EXPECT_FALSE(IsPlayableMetaFile({})) << "nothing";
+    std::vector<std::uint8_t> headerCutShort = Made().Bytes();
+    headerCutShort.resize(58);
+    EXPECT_FALSE(IsPlayableMetaFile(headerCutShort)) << "a header cut short in its count of objects";
     std::vector<std::uint8_t> afterTheEnd = Made().Bytes();
     afterTheEnd.resize(afterTheEnd.size() + 8);
     EXPECT_FALSE(IsPlayableMetaFile(afterTheEnd)) << "bytes after the end that the header does not count";
