@@ -112,11 +112,32 @@ bool FiguresFit(std::span<const std::uint8_t> record, std::uint64_t pointSize)
     return used <= points;
 }
 
+double Signed(std::span<const std::uint8_t> record, std::size_t at)
+{
+    return static_cast<std::int32_t>(Word(record, at));
+}
+
+/// Playing stretches the frame over the target. Where what is drawn lies far outside the frame, it is
+/// stretched with it, and GDI takes minutes to fill shapes of millions of pixels.
+bool FrameHoldsTheDrawing(std::span<const std::uint8_t> record, int axis)
+{
+    constexpr double kMostStretch = 16;
+    constexpr double kFrameUnitsPerMillimetre = 100;
+    const std::size_t along = 4 * static_cast<std::size_t>(axis);
+    const double drawn = Signed(record, 16 + along) - Signed(record, 8 + along) + 1;
+    const double frame = Signed(record, 32 + along) - Signed(record, 24 + along);
+    const double pixels = Signed(record, 72 + along);
+    const double millimetres = Signed(record, 80 + along);
+    return frame > 0 && pixels > 0 && millimetres > 0 &&
+           drawn * millimetres * kFrameUnitsPerMillimetre <= kMostStretch * frame * pixels;
+}
+
 bool HeaderFits(std::span<const std::uint8_t> record, std::size_t fileSize)
 {
     const std::uint32_t descriptionLength = Word(record, 60);
     return Word(record, 40) == kSignature && Word(record, 48) == fileSize &&
-           (descriptionLength == 0 || Holds(record, Word(record, 64), descriptionLength, 2));
+           (descriptionLength == 0 || Holds(record, Word(record, 64), descriptionLength, 2)) &&
+           FrameHoldsTheDrawing(record, 0) && FrameHoldsTheDrawing(record, 1);
 }
 
 bool EndFits(std::span<const std::uint8_t> record)

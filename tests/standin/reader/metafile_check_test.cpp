@@ -64,6 +64,7 @@ Picture Made(const std::function<void(Picture&)>& change = {})
 }
 
 // Word positions in the good picture.
+constexpr std::size_t kFrameBottom = 9;
 constexpr std::size_t kSelectedObject = 33;
 constexpr std::size_t kCreatedBrush = 27;
 constexpr std::size_t kPolygonSize = 35;
@@ -96,6 +97,8 @@ TEST(MetaFileCheckTest, PlaysOnlyRecordsThatHoldWhatTheyClaim)
         {"a size of nothing", [](Picture& p) { p.words[kPolygonSize] = 0; }},
         {"a record of another kind", [](Picture& p) { p.words[kPolygonSize - 1] = TextOut; }},
         {"a header that gives another length", [](Picture& p) { p.words.push_back(0); }},
+        {"a frame a hundredth of a millimetre high", [](Picture& p) { p.words[kFrameBottom] = 1; }},
+        {"a frame without height", [](Picture& p) { p.words[kFrameBottom] = 0; }},
         {"no end", [](Picture& p) { p.words.resize(kEndRecord); }},
         {"no end, after a record of eight bytes",
          [](Picture& p) {
