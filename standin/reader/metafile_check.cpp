@@ -112,6 +112,19 @@ bool FiguresFit(std::span<const std::uint8_t> record, std::uint64_t pointSize)
     return used <= points;
 }
 
+/// Where the header keeps its fields: rectangles are left, top, right, bottom; sizes are x, y.
+enum HeaderField : std::size_t {
+    kDrawnBounds = 8,
+    kFrame = 24, // in hundredths of a millimetre
+    kSignatureAt = 40,
+    kByteCount = 48,
+    kDescriptionLength = 60,
+    kDescriptionAt = 64,
+    kDevicePixels = 72,
+    kDeviceMillimetres = 80,
+};
+constexpr std::size_t kRectangleEnd = 8;
+
 double Signed(std::span<const std::uint8_t> record, std::size_t at)
 {
     return static_cast<std::int32_t>(Word(record, at));
@@ -124,19 +137,20 @@ bool FrameHoldsTheDrawing(std::span<const std::uint8_t> record, int axis)
     constexpr double kMostStretch = 16;
     constexpr double kFrameUnitsPerMillimetre = 100;
     const std::size_t along = 4 * static_cast<std::size_t>(axis);
-    const double drawn = Signed(record, 16 + along) - Signed(record, 8 + along) + 1;
-    const double frame = Signed(record, 32 + along) - Signed(record, 24 + along);
-    const double pixels = Signed(record, 72 + along);
-    const double millimetres = Signed(record, 80 + along);
+    const double drawn =
+        Signed(record, kDrawnBounds + kRectangleEnd + along) - Signed(record, kDrawnBounds + along) + 1;
+    const double frame = Signed(record, kFrame + kRectangleEnd + along) - Signed(record, kFrame + along);
+    const double pixels = Signed(record, kDevicePixels + along);
+    const double millimetres = Signed(record, kDeviceMillimetres + along);
     return frame > 0 && pixels > 0 && millimetres > 0 &&
            drawn * millimetres * kFrameUnitsPerMillimetre <= kMostStretch * frame * pixels;
 }
 
 bool HeaderFits(std::span<const std::uint8_t> record, std::size_t fileSize)
 {
-    const std::uint32_t descriptionLength = Word(record, 60);
-    return Word(record, 40) == kSignature && Word(record, 48) == fileSize &&
-           (descriptionLength == 0 || Holds(record, Word(record, 64), descriptionLength, 2)) &&
+    const std::uint32_t descriptionLength = Word(record, kDescriptionLength);
+    return Word(record, kSignatureAt) == kSignature && Word(record, kByteCount) == fileSize &&
+           (descriptionLength == 0 || Holds(record, Word(record, kDescriptionAt), descriptionLength, 2)) &&
            FrameHoldsTheDrawing(record, 0) && FrameHoldsTheDrawing(record, 1);
 }
 
