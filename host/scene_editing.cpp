@@ -86,7 +86,7 @@ void MergeContents(SceneTree& tree, Segment& model, const Json& json, Segment& s
     for (const auto& [name, texts] :
          json.value("attributes", std::map<std::string, std::vector<std::string>>())) {
         for (const std::string& text : texts)
-            segment.SetAttribute(Named<Attribute>(kAttributeNames, name), text);
+            tree.SetAttribute(segment, Named<Attribute>(kAttributeNames, name), text);
     }
     if (json.contains("matrix"))
         segment.matrix = json.at("matrix").get<SceneMatrix>();

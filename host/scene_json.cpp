@@ -80,6 +80,19 @@ std::string LeftOpen(const Json& object)
     return text;
 }
 
+Json LateChangesJson(const std::vector<LateChange>& changes)
+{
+    Json json = Json::array();
+    for (const LateChange& change : changes) {
+        json.push_back({{"segment", change.segment},
+                        {"attribute", kAttributeNames[static_cast<std::size_t>(change.attribute)]},
+                        {"setting", change.setting},
+                        {"before", change.before},
+                        {"after", change.after}});
+    }
+    return json;
+}
+
 Json MessagesJson(const std::vector<Message>& messages)
 {
     Json json = Json::array();
@@ -95,6 +108,7 @@ void PrintSceneJson(std::ostream& out, Viewer& viewer, const Document& document,
 {
     out << LeftOpen({{"messages", MessagesJson(viewer.messages)},
                      {"open_segments", viewer.thread.kit.OpenSegmentCount()},
+                     {"late_changes", LateChangesJson(viewer.tree.lateChanges)},
                      {"model", SceneTree::PathOf(viewer.tree.GetSegment(document.model.key))},
                      {"viewer", records}})
         << R"(,"root":)";

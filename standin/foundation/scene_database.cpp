@@ -106,12 +106,13 @@ EDbEnMesh EDbEnSegment::InsertImageAsMesh(EGeoPoint topRight, EGeoPoint topLeft,
                                           EGeoPoint bottomLeft, const EDbImage& image, bool textured) const
 {
     Segment& holder = Tree().MakeChild(Tree().GetSegment(GetID()), "texture");
-    holder.SetAttribute(Attribute::Visibility, "images=off");
+    Tree().SetAttribute(holder, Attribute::Visibility, "images=off");
     const SceneKey texture =
         Tree().Insert(holder, MakeImage({}, image.GetFormat().GetAsUTF8(), image.GetWidth(),
                                         image.GetHeight(), image.GetData()));
     if (textured)
-        Tree().GetSegment(GetID()).SetAttribute(Attribute::Color, "faces=" + HC_Show_Image_Name(texture));
+        Tree().SetAttribute(Tree().GetSegment(GetID()), Attribute::Color,
+                            "faces=" + HC_Show_Image_Name(texture));
 
     SurfaceDetails surface{
         .rows = 2, .columns = 2, .parameterWidth = 2, .parameters = {0, 0, 1, 0, 0, 1, 1, 1}};

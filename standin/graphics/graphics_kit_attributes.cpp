@@ -57,31 +57,58 @@ WindowFrame WindowIn(std::string_view system, const Camera& camera)
 
 } // namespace
 
-void GraphicsKit::SetColor(Text color) { Open().SetAttribute(Attribute::Color, color); }
-void GraphicsKit::UnsetColor() { Open().attributes.erase(Attribute::Color); }
-void GraphicsKit::SetVisibility(Text visibility) { Open().SetAttribute(Attribute::Visibility, visibility); }
-void GraphicsKit::UnsetVisibility() { Open().attributes.erase(Attribute::Visibility); }
+void GraphicsKit::SetColor(Text color) { m_tree.SetAttribute(Open(), Attribute::Color, color); }
+void GraphicsKit::UnsetColor() { m_tree.UnsetAttribute(Open(), Attribute::Color); }
+void GraphicsKit::SetVisibility(Text visibility)
+{
+    m_tree.SetAttribute(Open(), Attribute::Visibility, visibility);
+}
+void GraphicsKit::UnsetVisibility() { m_tree.UnsetAttribute(Open(), Attribute::Visibility); }
 void GraphicsKit::SetRenderingOptions(Text options)
 {
-    Open().SetAttribute(Attribute::RenderingOptions, options);
+    m_tree.SetAttribute(Open(), Attribute::RenderingOptions, options);
 }
-void GraphicsKit::SetHeuristics(Text heuristics) { Open().SetAttribute(Attribute::Heuristics, heuristics); }
-void GraphicsKit::SetHandedness(Text handedness) { Open().SetAttribute(Attribute::Handedness, handedness); }
+void GraphicsKit::SetHeuristics(Text heuristics)
+{
+    m_tree.SetAttribute(Open(), Attribute::Heuristics, heuristics);
+}
+void GraphicsKit::SetHandedness(Text handedness)
+{
+    m_tree.SetAttribute(Open(), Attribute::Handedness, handedness);
+}
 void GraphicsKit::DefineLineStyle(Text name, Text definition)
 {
     m_tree.lineStyles[std::string(name)] = definition;
 }
-void GraphicsKit::SetLinePattern(Text pattern) { Open().SetAttribute(Attribute::LinePattern, pattern); }
-void GraphicsKit::SetLineWeight(double weight) { Open().SetAttribute(Attribute::LineWeight, AsText(weight)); }
-void GraphicsKit::SetEdgePattern(Text pattern) { Open().SetAttribute(Attribute::EdgePattern, pattern); }
-void GraphicsKit::SetEdgeWeight(double weight) { Open().SetAttribute(Attribute::EdgeWeight, AsText(weight)); }
-void GraphicsKit::SetMarkerSymbol(Text symbol) { Open().SetAttribute(Attribute::MarkerSymbol, symbol); }
-void GraphicsKit::SetMarkerSize(double size) { Open().SetAttribute(Attribute::MarkerSize, AsText(size)); }
+void GraphicsKit::SetLinePattern(Text pattern)
+{
+    m_tree.SetAttribute(Open(), Attribute::LinePattern, pattern);
+}
+void GraphicsKit::SetLineWeight(double weight)
+{
+    m_tree.SetAttribute(Open(), Attribute::LineWeight, AsText(weight));
+}
+void GraphicsKit::SetEdgePattern(Text pattern)
+{
+    m_tree.SetAttribute(Open(), Attribute::EdgePattern, pattern);
+}
+void GraphicsKit::SetEdgeWeight(double weight)
+{
+    m_tree.SetAttribute(Open(), Attribute::EdgeWeight, AsText(weight));
+}
+void GraphicsKit::SetMarkerSymbol(Text symbol)
+{
+    m_tree.SetAttribute(Open(), Attribute::MarkerSymbol, symbol);
+}
+void GraphicsKit::SetMarkerSize(double size)
+{
+    m_tree.SetAttribute(Open(), Attribute::MarkerSize, AsText(size));
+}
 void GraphicsKit::SetTextAlignment(Text alignment)
 {
-    Open().SetAttribute(Attribute::TextAlignment, alignment);
+    m_tree.SetAttribute(Open(), Attribute::TextAlignment, alignment);
 }
-void GraphicsKit::SetTextFont(Text font) { Open().SetAttribute(Attribute::TextFont, font); }
+void GraphicsKit::SetTextFont(Text font) { m_tree.SetAttribute(Open(), Attribute::TextFont, font); }
 
 void GraphicsKit::SetColorByValue(Text geometry, Text colorSpace, double a, double b, double c)
 {
@@ -92,17 +119,12 @@ void GraphicsKit::SetColorByValue(Text geometry, Text colorSpace, double a, doub
 
 void GraphicsKit::UnsetOneRenderingOption(Text name)
 {
-    auto& attributes = Open().attributes;
-    std::vector<std::string>& texts = attributes[Attribute::RenderingOptions];
-    std::erase_if(texts,
-                  [&](Text text) { return EqualsNoCase(Trimmed(text.substr(0, text.find('='))), name); });
-    if (texts.empty())
-        attributes.erase(Attribute::RenderingOptions);
+    m_tree.UnsetSetting(Open(), Attribute::RenderingOptions, name);
 }
 
 void GraphicsKit::SetTextPath(double x, double y, double z)
 {
-    Open().SetAttribute(Attribute::TextPath, LoadEString("%g %g %g", x, y, z).GetAsUTF8());
+    m_tree.SetAttribute(Open(), Attribute::TextPath, LoadEString("%g %g %g", x, y, z).GetAsUTF8());
 }
 
 void GraphicsKit::SetPolygonalClipRegion(Floats points, Text options)

@@ -11,7 +11,8 @@ void HC_Define_Glyph(std::string_view name, std::span<const std::int8_t> data)
 
 void HC_Set_Text_Size(double size)
 {
-    GraphicsKit::Current().Open().SetAttribute(standin::Attribute::TextSize, EString(size).GetAsUTF8());
+    GraphicsKit& kit = GraphicsKit::Current();
+    kit.Tree().SetAttribute(kit.Open(), standin::Attribute::TextSize, EString(size).GetAsUTF8());
 }
 
 void HC_Set_User_Data(int index, std::span<const std::uint8_t> data)

@@ -38,6 +38,13 @@ void Attach(Segment& child, Segment& owner)
         owner.childrenByName.Add(child);
 }
 
+/// Tells the segment and those above it that geometry came into it at that moment.
+void MarkNewGeometry(Segment* segment, SceneKey moment)
+{
+    for (; segment && segment->newestGeometry < moment; segment = segment->owner)
+        segment->newestGeometry = moment;
+}
+
 void Detach(const Segment& child)
 {
     if (!child.owner)
@@ -168,6 +175,7 @@ SceneKey SceneTree::Insert(Segment& owner, Geometry geometry)
     CheckGeometry(geometry);
     owner.geometry.emplace_hint(owner.geometry.end(), ++m_lastKey, std::move(geometry));
     m_geometryOwners.Set(m_lastKey, &owner);
+    MarkNewGeometry(&owner, m_lastKey);
     return m_lastKey;
 }
 
@@ -184,6 +192,8 @@ void SceneTree::Move(SceneKey key, Segment& owner)
         throw GraphicsError("a segment cannot be moved into itself");
     Detach(segment);
     Attach(segment, owner);
+    segment.arrived = ++m_lastKey;
+    MarkNewGeometry(&segment, segment.arrived);
 }
 
 void SceneTree::Delete(SceneKey key)

@@ -8,6 +8,15 @@
 
 namespace standin {
 
+/// A segment's own setting given a new value after geometry had been drawn under the old one.
+struct LateChange {
+    std::string segment;
+    Attribute attribute{};
+    std::string setting;
+    std::string before;
+    std::string after;
+};
+
 class SceneTree {
 public:
     SceneTree();
@@ -35,6 +44,23 @@ public:
     SceneKey Insert(Segment& owner, Geometry geometry);
     void Move(SceneKey key, Segment& owner);
     void Delete(SceneKey key);
+
+    /// Keeps the text, and makes its settings: each replaces the segment's own setting of its name and those
+    /// that it covers. A change of a value that geometry was already drawn with is kept in lateChanges.
+    void SetAttribute(Segment& segment, Attribute attribute, std::string_view text);
+    void UnsetAttribute(Segment& segment, Attribute attribute);
+    /// Unsets one setting, and those that it covers, of the texts that the attribute was given.
+    void UnsetSetting(Segment& segment, Attribute attribute, std::string_view name);
+
+    /// The value of a setting that geometry is drawn with: the nearest one of its segment and those above it,
+    /// or where a segment above locks it, that segment's. Empty when no segment makes it.
+    /// The chain runs from the root down to the geometry's segment, by way of any include.
+    static std::string DrawnWith(std::span<const Segment* const> chain, Attribute attribute,
+                                 std::string_view setting);
+    std::string DrawnWith(SceneKey geometry, Attribute attribute, std::string_view setting);
+
+    std::vector<LateChange> lateChanges;
+    bool checksLateChanges = true; ///< Off only where speed is measured.
 
     std::map<std::string, std::string> lineStyles;
     std::map<std::string, std::vector<std::int8_t>> glyphs;

@@ -23,7 +23,7 @@ Geometry MakeImage(HPoint position, std::string_view format, int width, int heig
         ImageDetails{options["name"], std::string(format), width, height, {pixels.begin(), pixels.end()}});
 }
 
-void Segment::SetAttribute(Attribute attribute, std::string_view text)
+void Segment::RecordText(Attribute attribute, std::string_view text)
 {
     // A document can set ever new texts, and a search through them all would be quadratic.
     constexpr std::ptrdiff_t kLongestSearch = 256;
@@ -34,6 +34,18 @@ void Segment::SetAttribute(Attribute attribute, std::string_view text)
         texts.emplace_back(text);
     else
         std::rotate(found, found + 1, texts.end());
+}
+
+} // namespace standin
+
+namespace standin {
+
+const Setting* Segment::FindSetting(Attribute attribute, std::string_view settingName) const
+{
+    const auto found = std::ranges::find_if(settings, [&](const Setting& setting) {
+        return setting.attribute == attribute && setting.name == settingName;
+    });
+    return found == settings.end() ? nullptr : &*found;
 }
 
 } // namespace standin

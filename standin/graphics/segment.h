@@ -85,7 +85,7 @@ Geometry MakeGeometry(GeometryType type, std::initializer_list<HPoint> points, G
 Geometry MakeImage(HPoint position, std::string_view format, int width, int height,
                    std::span<const std::uint8_t> pixels);
 
-/// The attributes that are kept as the texts given.
+/// The attributes, each kept as the texts that were given and as the settings that they made.
 enum class Attribute {
     Color,
     Visibility,
@@ -119,9 +119,18 @@ struct Camera {
     int pixelsHigh = 2;
 };
 
+/// One setting that a segment makes itself. SceneTree::SetAttribute makes them.
+struct Setting {
+    Attribute attribute{};
+    std::string name;
+    std::string value;
+    SceneKey since = kNoKey; ///< The newest key when it was made: geometry with a later key came under it.
+};
+
 struct Segment {
     /// Keeps the distinct texts, the one set last at the end. One that returns after hundreds is kept twice.
-    void SetAttribute(Attribute attribute, std::string_view text);
+    void RecordText(Attribute attribute, std::string_view text);
+    const Setting* FindSetting(Attribute attribute, std::string_view settingName) const;
 
     // The place in the tree, which only SceneTree changes. Keys grow, so key order is creation order.
     SceneKey key = kNoKey;
@@ -133,7 +142,11 @@ struct Segment {
 
     std::vector<SceneKey> includes; ///< May name segments that have since been deleted.
     Options options;
-    std::map<Attribute, std::vector<std::string>> attributes;
+    std::map<Attribute, std::vector<std::string>> attributes; ///< The texts, for people and for streams.
+    std::vector<Setting> settings;                            ///< What the texts amount to.
+    /// The newest geometry in the segment or below it, or the moment a segment came in by a move if later.
+    SceneKey newestGeometry = kNoKey;
+    SceneKey arrived = kNoKey; ///< When it was last moved.
     std::optional<SceneMatrix> matrix;
     std::optional<SceneMatrix> textureMatrix;
     std::optional<Camera> camera;

@@ -68,6 +68,7 @@ class HostTest(unittest.TestCase):
     def open(self, file, *flags, status=0):
         scene = Scene(self.run_host("open", file, "--json", *flags, status=status).stdout)
         self.assertEqual(scene.json["open_segments"], 0)
+        self.assertEqual(scene.json["late_changes"], [], "settings changed under geometry drawn with them")
         return scene
 
     def copy_of(self, sample):

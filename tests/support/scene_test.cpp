@@ -22,9 +22,34 @@ void CollectGeometry(const Segment& segment, std::vector<Geometry>& found)
         CollectGeometry(*child, found);
 }
 
+void CollectKeys(const Segment& segment, const std::function<bool(const Geometry&)>& wanted,
+                 std::vector<SceneKey>& found)
+{
+    for (const auto& [key, geometry] : segment.geometry) {
+        if (wanted(geometry))
+            found.push_back(key);
+    }
+    for (const auto& [key, child] : segment.children)
+        CollectKeys(*child, wanted, found);
+}
+
+std::vector<const Segment*> ChainTo(const Segment& segment)
+{
+    std::vector<const Segment*> chain;
+    for (const Segment* level = &segment; level; level = level->owner)
+        chain.insert(chain.begin(), level);
+    return chain;
+}
+
 } // namespace
 
 void PrintTo(const EString& text, std::ostream* out) { *out << testing::PrintToString(text.GetAsUTF8()); }
+
+void standin::PrintTo(const LateChange& change, std::ostream* out)
+{
+    *out << change.segment << ": " << kAttributeNames[static_cast<std::size_t>(change.attribute)] << " "
+         << change.setting << " went from " << change.before << " to " << change.after;
+}
 
 SceneTest::SceneTest() : viewer(CurrentThreadId()), document(StartViewer(viewer))
 {
@@ -36,6 +61,8 @@ SceneTest::~SceneTest()
     const standin::GraphicsKit& kit = viewer.thread.kit;
     EXPECT_EQ(kit.OpenSegmentCount(), m_modelIsOpen ? 1 : 0)
         << "segments were left open, or too many were closed";
+    EXPECT_THAT(viewer.tree.lateChanges, testing::IsEmpty())
+        << "settings changed under geometry drawn with them";
     if (m_modelIsOpen && kit.OpenSegmentCount() == 1) {
         EXPECT_EQ(kit.Open().key, document.model.key) << "another segment took the model segment's place";
     }
@@ -80,6 +107,56 @@ std::vector<std::string> SceneTest::Texts(std::string_view path, standin::Attrib
 {
     const auto& attributes = SegmentAt(path).attributes;
     return attributes.contains(attribute) ? attributes.at(attribute) : std::vector<std::string>();
+}
+
+std::string SceneTest::DrawnWith(SceneKey geometry, standin::Attribute attribute, std::string_view setting)
+{
+    return viewer.tree.DrawnWith(geometry, attribute, setting);
+}
+
+std::string SceneTest::DrawnWith(std::string_view includer, SceneKey geometry, standin::Attribute attribute,
+                                 std::string_view setting)
+{
+    const Segment& including = SegmentAt(includer);
+    std::vector<const Segment*> below;
+    for (const Segment* level = &viewer.tree.OwnerOf(geometry); level; level = level->owner) {
+        below.insert(below.begin(), level);
+        if (std::ranges::find(including.includes, level->key) != including.includes.end()) {
+            std::vector<const Segment*> chain = ChainTo(including);
+            chain.insert(chain.end(), below.begin(), below.end());
+            return SceneTree::DrawnWith(chain, attribute, setting);
+        }
+    }
+    throw std::runtime_error("the segment " + std::string(includer) + " does not include that geometry");
+}
+
+SceneKey SceneTest::GeometryKeyWhere(std::string_view path,
+                                     const std::function<bool(const standin::Geometry&)>& wanted)
+{
+    std::vector<SceneKey> keys;
+    CollectKeys(SegmentAt(path), wanted, keys);
+    if (keys.size() != 1)
+        throw std::runtime_error(std::to_string(keys.size()) + " pieces of the geometry wanted below " +
+                                 std::string(path));
+    return keys.front();
+}
+
+SceneKey SceneTest::TextKey(std::string_view path, std::string_view text)
+{
+    return GeometryKeyWhere(path, [&](const Geometry& geometry) {
+        const auto* details = std::get_if<standin::TextDetails>(&geometry.details);
+        return details && details->text == text;
+    });
+}
+
+SceneKey SceneTest::GeometryKey(std::string_view path, standin::GeometryType type, std::size_t index)
+{
+    std::vector<SceneKey> keys;
+    CollectKeys(
+        SegmentAt(path), [&](const Geometry& geometry) { return geometry.type == type; }, keys);
+    if (index >= keys.size())
+        throw std::runtime_error("too little geometry of that type below " + std::string(path));
+    return keys[index];
 }
 
 std::vector<std::string> SceneTest::Includes(std::string_view path)

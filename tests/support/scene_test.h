@@ -7,9 +7,13 @@
 #include <gmock/gmock.h>
 
 void PrintTo(const EString& text, std::ostream* out);
+namespace standin {
+void PrintTo(const LateChange& change, std::ostream* out);
+}
 
 /// The model segment is open throughout, and paths are relative to it. Asking about a segment that does not
-/// exist ends the test. The tear-down checks that the model segment, and nothing else, is still open.
+/// exist ends the test. The tear-down checks that the model segment, and nothing else, is still open, and
+/// that no setting changed under geometry already drawn with it.
 class SceneTest : public testing::Test {
 protected:
     SceneTest();
@@ -21,6 +25,17 @@ protected:
     /// Empty when the option is not set.
     std::string Option(std::string_view path, std::string_view name);
     std::vector<std::string> Texts(std::string_view path, standin::Attribute attribute);
+    /// The value of one setting that the geometry is drawn with; empty when no segment makes it. With an
+    /// include, the geometry is drawn where the segment at that path includes it.
+    std::string DrawnWith(SceneKey geometry, standin::Attribute attribute, std::string_view setting = {});
+    std::string DrawnWith(std::string_view includer, SceneKey geometry, standin::Attribute attribute,
+                          std::string_view setting = {});
+    /// The one piece of geometry in the segment at the path or below it that is wanted; the one text of that
+    /// string; the nth geometry of the type. Ends the test when there is none, or more than one is wanted.
+    SceneKey GeometryKeyWhere(std::string_view path,
+                              const std::function<bool(const standin::Geometry&)>& wanted);
+    SceneKey TextKey(std::string_view path, std::string_view text);
+    SceneKey GeometryKey(std::string_view path, standin::GeometryType type, std::size_t index = 0);
     std::vector<std::string> Includes(std::string_view path);
     /// Of the segment and all below it, depth first.
     std::vector<standin::Geometry> GeometryIn(std::string_view path);

@@ -10,11 +10,11 @@ void ReadEntry(FieldReader& fields, Map& map)
     map.insert_or_assign(std::move(key), fields.Next<typename Map::mapped_type>());
 }
 
-void ReadAttribute(FieldReader& fields, Segment& segment)
+void ReadAttribute(FieldReader& fields, SceneTree& tree, Segment& segment)
 {
     const auto attribute = fields.Next<std::uint8_t>();
     RequireOfStream(attribute < std::size(kAttributeNames), "an unknown attribute");
-    segment.SetAttribute(Attribute{attribute}, fields.Next<std::string>());
+    tree.SetAttribute(segment, Attribute{attribute}, fields.Next<std::string>());
 }
 
 } // namespace
@@ -44,7 +44,7 @@ void TreeReader::ReadFields(Opcode opcode, FieldReader& fields)
     case Opcode::Option:
         return ReadEntry(fields, segment.options);
     case Opcode::Attribute:
-        return ReadAttribute(fields, segment);
+        return ReadAttribute(fields, m_tree, segment);
     case Opcode::Matrix:
         segment.matrix = fields.Next<SceneMatrix>();
         return;

@@ -199,12 +199,17 @@ TEST_F(ItemWalkTest, NoOrderOfItemsUnbalancesTheOpenSegmentsOrLeavesTheModel)
         const bool isDrawing = round % 2 == 0;
         g_current2DModelKey = kNoKey;
         g_drawingStyle.layerMgr = isDrawing ? &layers : nullptr;
-        const SegmentScope open(isDrawing ? "view/2dmodel/layer-1" : "view");
-        isDrawing ? void(Walk(items)) : Draw(items);
+        {
+            const SegmentScope open(isDrawing ? "view/2dmodel/layer-1" : "view");
+            isDrawing ? void(Walk(items)) : Draw(items);
 
-        ASSERT_EQ(OpenSegmentCount(), 2) << "round " << round;
-        ASSERT_EQ(viewer.thread.kit.Open().key, open.Key()) << "round " << round;
+            ASSERT_EQ(OpenSegmentCount(), 2) << "round " << round;
+            ASSERT_EQ(viewer.thread.kit.Open().key, open.Key()) << "round " << round;
+        }
+        ASSERT_THAT(ChildNames("view"), ElementsAre(testing::StrCaseEq("2dmodel"))) << "round " << round;
+        // Each round is a document of its own, which would otherwise colour the last one's segments anew.
+        viewer.thread.kit.DeleteSegment("view");
+        g_drawingStyle.Reset();
     }
-    EXPECT_THAT(ChildNames("view"), ElementsAre("2dmodel"));
     EXPECT_EQ(ChildNames("/"), topLevel);
 }

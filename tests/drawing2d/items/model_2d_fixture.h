@@ -24,7 +24,16 @@ protected:
         return starts;
     }
 
-    /// A line that LinesIn knows by its number.
+    /// The one line that starts at the number's x.
+    SceneKey LineKey(double number)
+    {
+        return GeometryKeyWhere(".", [&](const standin::Geometry& geometry) {
+            return geometry.type == standin::GeometryType::Line &&
+                   geometry.points[0] == static_cast<float>(number);
+        });
+    }
+
+    /// A line that LinesIn and LineKey know by its number.
     static uoDisplayItem_c Line(double number) { return LineItem({number, 0, 0}, {number, 1, 0}); }
 
     moVersionHistory_c history{.currentVersion = 12000};

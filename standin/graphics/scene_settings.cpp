@@ -1,0 +1,147 @@
+// The tree's attribute settings: making them, reading the value that geometry is drawn with, and noticing a
+// value that changed under geometry already drawn.
+#include "standin/graphics/scene_tree.h"
+#include "standin/graphics/settings.h"
+
+#include <algorithm>
+
+namespace standin {
+namespace {
+
+/// The font's size is one setting, whether the font or the text size routine sets it.
+Attribute SettingAttribute(Attribute attribute)
+{
+    return attribute == Attribute::TextSize ? Attribute::TextFont : attribute;
+}
+
+std::vector<const Segment*> ChainTo(const Segment& segment)
+{
+    std::vector<const Segment*> chain;
+    for (const Segment* level = &segment; level; level = level->owner)
+        chain.push_back(level);
+    std::ranges::reverse(chain);
+    return chain;
+}
+
+bool LockedAbove(const Segment& segment, Attribute attribute, std::string_view name)
+{
+    for (const Segment* level = segment.owner; level; level = level->owner) {
+        if (Locks(*level, attribute, name))
+            return true;
+    }
+    return false;
+}
+
+bool Shields(const Segment& segment, Attribute attribute, std::string_view name)
+{
+    return std::ranges::any_of(Deciders(attribute, name), [&](std::string_view decider) {
+        return segment.FindSetting(attribute, decider);
+    });
+}
+
+/// Whether geometry that the setting governs came into the segment, or below it, after the moment and takes
+/// the segment's value. Iterative, since a document decides how deep the tree is.
+bool DrawnSince(const Segment& top, Attribute attribute, std::string_view name, SceneKey moment)
+{
+    const bool locked = Locks(top, attribute, name);
+    struct Visit {
+        const Segment* segment;
+        SceneKey arrived;
+    };
+    std::vector<Visit> visits = {{&top, top.arrived}};
+    while (!visits.empty()) {
+        const auto [segment, inheritedArrival] = visits.back();
+        visits.pop_back();
+        const SceneKey arrived = std::max(inheritedArrival, segment->arrived);
+        const auto first =
+            arrived > moment ? segment->geometry.begin() : segment->geometry.upper_bound(moment);
+        for (auto geometry = first; geometry != segment->geometry.end(); ++geometry) {
+            if (Governs(attribute, name, geometry->second.type))
+                return true;
+        }
+        for (const auto& [key, child] : segment->children) {
+            const bool isNewer = arrived > moment || child->newestGeometry > moment;
+            if (isNewer && (locked || !Shields(*child, attribute, name)))
+                visits.push_back({child, arrived});
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void SceneTree::SetAttribute(Segment& segment, Attribute attribute, std::string_view text)
+{
+    segment.RecordText(attribute, text);
+    std::vector<SettingText> settings = ParseSettings(attribute, text);
+    attribute = SettingAttribute(attribute);
+    for (SettingText& made : settings) {
+        const Setting* own = segment.FindSetting(attribute, made.name);
+        const bool isSame = own && SameValue(own->value, made.value);
+        for (const Setting& covered : segment.settings) {
+            if (covered.attribute != attribute || !Covers(made.name, covered.name) ||
+                SameValue(covered.value, made.value))
+                continue;
+            if (checksLateChanges && segment.newestGeometry > covered.since &&
+                !LockedAbove(segment, attribute, covered.name) &&
+                DrawnSince(segment, attribute, covered.name, covered.since))
+                lateChanges.push_back({PathOf(segment), attribute, covered.name, covered.value, made.value});
+        }
+        // A value set again keeps the moment that it was first made, from which geometry has been drawn with
+        // it.
+        std::erase_if(segment.settings, [&](const Setting& setting) {
+            return setting.attribute == attribute && Covers(made.name, setting.name) &&
+                   !(isSame && setting.name == made.name);
+        });
+        if (!isSame)
+            segment.settings.push_back({attribute, std::move(made.name), std::move(made.value), m_lastKey});
+    }
+}
+
+void SceneTree::UnsetAttribute(Segment& segment, Attribute attribute)
+{
+    segment.attributes.erase(attribute);
+    std::erase_if(segment.settings, [&](const Setting& setting) { return setting.attribute == attribute; });
+}
+
+void SceneTree::UnsetSetting(Segment& segment, Attribute attribute, std::string_view name)
+{
+    auto& attributes = segment.attributes;
+    std::vector<std::string>& texts = attributes[attribute];
+    std::erase_if(texts, [&](std::string_view text) {
+        return EqualsNoCase(Trimmed(text.substr(0, text.find('='))), name);
+    });
+    if (texts.empty())
+        attributes.erase(attribute);
+    for (const SettingText& unset : ParseSettings(attribute, name)) {
+        std::erase_if(segment.settings, [&](const Setting& setting) {
+            return setting.attribute == attribute && Covers(unset.name, setting.name);
+        });
+    }
+}
+
+std::string SceneTree::DrawnWith(std::span<const Segment* const> chain, Attribute attribute,
+                                 std::string_view setting)
+{
+    attribute = SettingAttribute(attribute);
+    const std::vector<std::string_view> deciders = Deciders(attribute, setting);
+    const auto lock = std::ranges::find_if(
+        chain, [&](const Segment* segment) { return Locks(*segment, attribute, setting); });
+    const std::size_t end =
+        lock == chain.end() ? chain.size() : static_cast<std::size_t>(lock - chain.begin()) + 1;
+    for (std::size_t level = end; level-- > 0;) {
+        for (const std::string_view decider : deciders) {
+            if (const Setting* found = chain[level]->FindSetting(attribute, decider))
+                return found->value;
+        }
+    }
+    return {};
+}
+
+std::string SceneTree::DrawnWith(SceneKey geometry, Attribute attribute, std::string_view setting)
+{
+    GetGeometry(geometry);
+    return DrawnWith(ChainTo(OwnerOf(geometry)), attribute, setting);
+}
+
+} // namespace standin

@@ -1,0 +1,224 @@
+#include "platform/graphics/kit_routines.h"
+#include "tests/support/scene_test.h"
+
+using standin::Attribute;
+using standin::GeometryType;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class AttributeSettingsTest : public SceneTest {
+protected:
+    ~AttributeSettingsTest() override { viewer.tree.lateChanges.clear(); }
+
+    SceneKey Text(const char* path, const char* text)
+    {
+        kit.OpenSegment(path);
+        kit.InsertTextString({}, text);
+        kit.CloseSegment();
+        return TextKey(path, text);
+    }
+
+    SceneKey Line(const char* path)
+    {
+        kit.OpenSegment(path);
+        kit.InsertLine({}, {1, 0, 0});
+        kit.CloseSegment();
+        return GeometryKey(path, GeometryType::Line);
+    }
+
+    void Set(const char* path, void (standin::GraphicsKit::*set)(std::string_view), const char* text)
+    {
+        kit.OpenSegment(path);
+        (kit.*set)(text);
+        kit.CloseSegment();
+    }
+
+    std::vector<standin::LateChange>& LateChanges() { return viewer.tree.lateChanges; }
+
+    standin::GraphicsKit& kit = viewer.thread.kit;
+};
+
+using Kit = standin::GraphicsKit;
+
+struct SettingCase {
+    const char* texts[3];
+    GeometryType drawn;
+    Attribute attribute;
+    const char* setting;
+    const char* value;
+};
+
+// Each case sets its texts in order on one segment, and looks at one piece of geometry in it.
+const SettingCase kSettingCases[] = {
+    {{"faces=on, edges=off", "edges=on"}, GeometryType::Shell, Attribute::Visibility, "edges", "on"},
+    {{"faces=on", "off"}, GeometryType::Shell, Attribute::Visibility, "faces", "off"},
+    {{"off", "faces=on"}, GeometryType::Shell, Attribute::Visibility, "edges", "off"},
+    {{"off", "faces=on"}, GeometryType::Shell, Attribute::Visibility, "faces", "on"},
+    {{"edges=(perimeters=off)"}, GeometryType::Shell, Attribute::Visibility, "edges/perimeters", "off"},
+    {{"edges=(perimeters=off)", "edges=on"},
+     GeometryType::Shell,
+     Attribute::Visibility,
+     "edges/perimeters",
+     "on"},
+    {{"polygons=red", "faces=blue"}, GeometryType::Polygon, Attribute::Color, "edges/diffuse", "red"},
+    {{"r=1 g=0 b=0", "lines=blue"}, GeometryType::Text, Attribute::Color, "text/diffuse", "r=1 g=0 b=0"},
+    {{"faces=(diffuse=red, transmission=(r=0.5 g=0.5 b=0.5))", "faces=green"},
+     GeometryType::Shell,
+     Attribute::Color,
+     "faces/transmission",
+     "r=0.5 g=0.5 b=0.5"},
+    {{"faces=(specular=r=1 g=1 b=1,gloss=3,diffuse=r=0 g=0 b=1)"},
+     GeometryType::Shell,
+     Attribute::Color,
+     "faces/gloss",
+     "3"},
+    {{"name=arial", "size=4 wsu", "size=5 wsu"}, GeometryType::Text, Attribute::TextFont, "size", "5 wsu"},
+    {{"name = `Arial Unicode`", "transforms", "no transforms"},
+     GeometryType::Text,
+     Attribute::TextFont,
+     "transforms",
+     "off"},
+    {{"name = `Arial Unicode`", "size=3 wsu"},
+     GeometryType::Text,
+     Attribute::TextFont,
+     "name",
+     "Arial Unicode"},
+    {{"no backplane culling", "concave polygons"},
+     GeometryType::Shell,
+     Attribute::Heuristics,
+     "backplane culling",
+     "off"},
+};
+
+} // namespace
+
+TEST_F(AttributeSettingsTest, EachSettingTakesItsLastValueAlone)
+{
+    for (const SettingCase& test : kSettingCases) {
+        kit.OpenSegment("case");
+        kit.InsertTextString({}, "t");
+        kit.InsertPolygon(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 0});
+        kit.InsertShell(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 0}, std::vector<std::int32_t>{3, 0, 1, 2});
+        for (const char* text : test.texts) {
+            if (!text)
+                break;
+            switch (test.attribute) {
+            case Attribute::Visibility:
+                kit.SetVisibility(text);
+                break;
+            case Attribute::Color:
+                kit.SetColor(text);
+                break;
+            case Attribute::TextFont:
+                kit.SetTextFont(text);
+                break;
+            default:
+                kit.SetHeuristics(text);
+                break;
+            }
+        }
+        kit.CloseSegment();
+        EXPECT_EQ(DrawnWith(GeometryKey("case", test.drawn), test.attribute, test.setting), test.value)
+            << test.texts[0] << " then " << (test.texts[1] ? test.texts[1] : "nothing");
+        kit.DeleteSegment("case");
+        LateChanges().clear();
+    }
+}
+
+TEST_F(AttributeSettingsTest, TheTextSizeRoutineAndTheFontSetOneSize)
+{
+    const SceneKey text = Text("a", "t");
+    Set("a", &Kit::SetTextFont, "size=2 wsu");
+    kit.OpenSegment("a");
+    HC_Set_Text_Size(7);
+    kit.CloseSegment();
+
+    EXPECT_EQ(DrawnWith(text, Attribute::TextFont, "size"), "7");
+}
+
+TEST_F(AttributeSettingsTest, GeometryTakesTheNearestValueUnlessALockAboveWins)
+{
+    const SceneKey inner = Text("outer/inner", "t");
+    Set("outer", &Kit::SetVisibility, "text=off");
+    Set("outer/inner", &Kit::SetVisibility, "text=on");
+    EXPECT_EQ(DrawnWith(inner, Attribute::Visibility, "text"), "on");
+
+    Set("outer", &Kit::SetRenderingOptions, "attribute lock = (visibility = edges)");
+    EXPECT_EQ(DrawnWith(inner, Attribute::Visibility, "text"), "on") << "the lock is on edges alone";
+
+    Set("outer", &Kit::SetRenderingOptions, "attribute lock=visibility");
+    EXPECT_EQ(DrawnWith(inner, Attribute::Visibility, "text"), "off");
+
+    kit.OpenSegment("outer");
+    kit.UnsetOneRenderingOption("attribute lock");
+    kit.CloseSegment();
+    EXPECT_EQ(DrawnWith(inner, Attribute::Visibility, "text"), "on");
+
+    Set("outer", &Kit::SetColor, "text=red");
+    Set("outer", &Kit::SetRenderingOptions, "attribute lock=(color=(face=diffuse))");
+    Set("outer/inner", &Kit::SetColor, "text=blue, faces=green");
+    EXPECT_EQ(DrawnWith(inner, Attribute::Color, "text/diffuse"), "blue") << "the lock is on faces alone";
+    EXPECT_EQ(DrawnWith(inner, Attribute::Color, "lines/diffuse"), "");
+}
+
+TEST_F(AttributeSettingsTest, IncludedGeometryIsDrawnWithTheIncludersValues)
+{
+    const SceneKey text = Text("/include library/shared/body", "t");
+    Set("/include library/shared", &Kit::SetColor, "text=red");
+    kit.OpenSegment("part");
+    kit.IncludeSegment("/include library/shared/body");
+    kit.SetColor("text=blue");
+    kit.CloseSegment();
+
+    EXPECT_EQ(DrawnWith("part", text, Attribute::Color, "text/diffuse"), "blue");
+    EXPECT_EQ(DrawnWith(text, Attribute::Color, "text/diffuse"), "red");
+}
+
+TEST_F(AttributeSettingsTest, ChangingAValueUnderDrawnGeometryIsALateChange)
+{
+    Set("a", &Kit::SetTextFont, "size=4 wsu");
+    Text("a/b", "t");
+    Set("a", &Kit::SetTextFont, "size=4 wsu");
+    Set("a", &Kit::SetTextFont, "name=arial");
+    Set("a", &Kit::SetLinePattern, "dashed");
+    EXPECT_THAT(LateChanges(), IsEmpty()) << "the same value, another setting, or nothing that it governs";
+
+    Set("a", &Kit::SetTextFont, "size=5 wsu");
+    ASSERT_THAT(LateChanges(), SizeIs(1));
+    EXPECT_EQ(LateChanges()[0].setting, "size");
+    EXPECT_EQ(LateChanges()[0].before, "4 wsu");
+    EXPECT_EQ(LateChanges()[0].after, "5 wsu");
+}
+
+TEST_F(AttributeSettingsTest, OnlyGeometryThatTakesTheOldValueMakesALateChange)
+{
+    Line("a/line");
+    Set("a", &Kit::SetColor, "lines=red");
+    Set("a/line", &Kit::SetColor, "lines=blue");
+    Set("a/line", &Kit::SetColor, "lines=green");
+    EXPECT_THAT(LateChanges(), IsEmpty()) << "a first value after the geometry is not late";
+
+    Set("a", &Kit::SetColor, "lines=black");
+    EXPECT_THAT(LateChanges(), IsEmpty()) << "the line takes its own segment's colour";
+
+    Set("a", &Kit::SetVisibility, "lines=on");
+    Line("a/other");
+    Set("a", &Kit::SetVisibility, "off");
+    EXPECT_THAT(LateChanges(), ElementsAre(Field(&standin::LateChange::setting, "lines")))
+        << "a general setting changes the particular one that it replaces";
+}
+
+TEST_F(AttributeSettingsTest, ASegmentMovedInCountsAsDrawnWhenItArrives)
+{
+    Line("elsewhere/line");
+    kit.OpenSegment("a");
+    kit.SetLineWeight(2);
+    kit.MoveByKey(SegmentAt("elsewhere/line").key, ".");
+    kit.SetLineWeight(3);
+    kit.CloseSegment();
+    EXPECT_THAT(LateChanges(), SizeIs(1));
+}
