@@ -142,7 +142,10 @@ void AnnotationLayerContext::ApplyFont(FontRecord* font)
 
 AnnotationLayer& AnnotationLayerContext::LayerOfCurrentIds(int layer)
 {
-    return m_layers.try_emplace({layer, m_ids}, m_model, layer, m_ids).first->second;
+    // Outside a dimension and an annotation a flip names no segment of its own: with a record of their own,
+    // the geometry before and after it would number the same segments anew and set their colours again.
+    const AnnotationIds ids = m_ids.NameAnAnnotation() ? m_ids : AnnotationIds{};
+    return m_layers.try_emplace({layer, ids}, m_model, layer, ids).first->second;
 }
 
 SceneKey AnnotationLayerContext::FindSubSegment(int layer, const AnnotationLineStyle& style)

@@ -156,6 +156,15 @@ TEST_F(AnnotationTest, FlippedGroupLiesBelowItsPivot)
     EXPECT_THAT(LinesIn("2dmodel/dim_annot/annot1/flip1"), ElementsAre(3));
 }
 
+TEST_F(AnnotationTest, FlipOutsideADimensionKeepsTheColoursOfTheGeometryBeforeIt)
+{
+    Draw({dimension, end, AnnotationBeginItem(AnnotationKind{3}), PenItem(0x0000FF), Line(1), Item(DIT_Flip),
+          PenItem(0x00FF00), Line(2), end});
+
+    EXPECT_EQ(DrawnWith(LineKey(1), Attribute::Color, "lines/diffuse"), "r=1 g=0 b=0");
+    EXPECT_EQ(DrawnWith(LineKey(2), Attribute::Color, "lines/diffuse"), "r=0 g=1 b=0");
+}
+
 TEST_F(AnnotationTest, UnfinishedDimensionDoesNotSwallowTheNextAnnotation)
 {
     Draw({dimension, Item(DIT_Flip), Line(1), annotation, Line(2), end});
