@@ -26,6 +26,14 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
+/// A setting's name below another: "edges" and "perimeters" make "edges/perimeters".
+std::string Below(std::string_view outer, std::string_view inner)
+{
+    std::string name(outer);
+    name.append("/").append(inner);
+    return name;
+}
+
 /// The items of a list, split at the commas that no parenthesis encloses.
 std::vector<std::string_view> Items(std::string_view text)
 {
@@ -130,7 +138,7 @@ void AddColour(std::vector<SettingText>& settings, const Names& kinds, std::stri
     }
     for (const std::string& kind : kinds) {
         for (const auto& [channel, colour] : channels)
-            settings.push_back({kind == "ambient" ? kind : kind + "/" + channel, std::string(colour)});
+            settings.push_back({kind == "ambient" ? kind : Below(kind, channel), std::string(colour)});
     }
 }
 
@@ -156,7 +164,7 @@ void AddVisibility(std::vector<SettingText>& settings, const std::string& prefix
             continue;
         }
         for (const std::string& kind : prefix.empty() ? Kinds(read.name) : Names{read.name}) {
-            const std::string name = prefix.empty() ? kind : prefix + "/" + kind;
+            const std::string name = prefix.empty() ? kind : Below(prefix, kind);
             const std::string_view inner = WithoutParentheses(read.value);
             if (inner.find('=') != std::string_view::npos)
                 AddVisibility(settings, name, inner);
@@ -166,32 +174,38 @@ void AddVisibility(std::vector<SettingText>& settings, const std::string& prefix
     }
 }
 
+/// What a lock of one attribute names: kinds of geometry, and for a colour their channels. In a lock,
+/// "face = diffuse" names a channel where a colour setting would give it a value.
+Names LockedParts(bool isColour, std::string_view parts)
+{
+    Names locked;
+    for (const std::string_view part : Items(WithoutParentheses(parts))) {
+        const Item kind = ReadItem(part);
+        const bool namesChannels = isColour && !kind.value.empty();
+        for (const std::string& name : Kinds(kind.name)) {
+            if (!namesChannels)
+                locked.push_back(name);
+            for (const std::string_view channel :
+                 namesChannels ? Items(WithoutParentheses(kind.value)) : std::vector<std::string_view>())
+                locked.push_back(Below(name, Lower(channel)));
+        }
+    }
+    return locked;
+}
+
 /// "attribute lock = (color = (face = diffuse), visibility)" locks "color/faces/diffuse" and "visibility".
 void AddLocks(std::vector<SettingText>& settings, std::string_view locks)
 {
     for (const std::string_view item : Items(WithoutParentheses(locks))) {
         const Item read = ReadItem(item);
         const std::string attribute = read.name == "colour" ? "color" : read.name;
-        const std::string prefix = std::string(kLockPrefix) + "/" + attribute;
+        const std::string prefix = Below(kLockPrefix, attribute);
         if (read.value.empty()) {
             settings.push_back({prefix, read.negated ? "off" : "on"});
             continue;
         }
-        // In a lock, "face = diffuse" names a channel where a colour setting would give it a value.
-        Names parts;
-        for (const std::string_view part : Items(WithoutParentheses(read.value))) {
-            const Item kind = ReadItem(part);
-            for (const std::string& name : Kinds(kind.name)) {
-                if (kind.value.empty() || attribute != "color")
-                    parts.push_back(name);
-                for (const std::string_view channel : attribute == "color"
-                                                          ? Items(WithoutParentheses(kind.value))
-                                                          : std::vector<std::string_view>())
-                    parts.push_back(name + "/" + Lower(channel));
-            }
-        }
-        for (const std::string& part : parts)
-            settings.push_back({prefix + "/" + part, "on"});
+        for (const std::string& part : LockedParts(attribute == "color", read.value))
+            settings.push_back({Below(prefix, part), "on"});
     }
 }
 
