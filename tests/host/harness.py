@@ -21,6 +21,13 @@ def host(*arguments, binaries=BINARIES, stdout=subprocess.PIPE, cwd=None):
     return result
 
 
+def account(result):
+    """All that a run of the host left, for the message of a test that it failed."""
+    output = result.stdout if isinstance(result.stdout, str) else ""
+    return (f"\n{' '.join(map(str, result.args))}\nexited with {result.returncode}"
+            f"\n--- standard output ---\n{output[-4000:]}\n--- standard error ---\n{result.stderr}")
+
+
 def below(segment):
     """The segment and all below it."""
     yield segment
@@ -60,7 +67,7 @@ class HostTest(unittest.TestCase):
 
     def run_host(self, *arguments, status=0):
         result = host(*arguments, binaries=self.binaries)
-        self.assertEqual(result.returncode, status, result.stderr)
+        self.assertEqual(result.returncode, status, account(result))
         if status != 0:
             self.assertTrue(result.stderr.strip(), "a failure must give its reason")
         return result

@@ -10,7 +10,7 @@ import zlib
 
 import olefile
 
-from harness import BINARIES, ROOT, SAMPLES, HostTest, below, host
+from harness import BINARIES, ROOT, SAMPLES, HostTest, account, below, host
 
 NAMES = ["bracket.qrxprt", "gearbox.qrxasm", "plate.qrxdrw"]
 
@@ -126,11 +126,12 @@ class OutputTest(HostTest):
         for target, status in ("/dev/full", 1), (writing, 0):
             with self.subTest(target), open(target, "wb") as output:
                 result = host("open", SAMPLES / "gearbox.qrxasm", stdout=output)
-                self.assertEqual((result.returncode, bool(result.stderr)), (status, status != 0))
+                self.assertEqual((result.returncode, bool(result.stderr)), (status, status != 0), account(result))
 
     def test_paths_are_relative_and_come_back_as_they_were_written(self):
         self.copy_of("gearbox.qrxasm")
-        self.assertEqual(host("preview", "gearbox.qrxasm", "größe.png", cwd=self.folder).returncode, 0)
+        result = host("preview", "gearbox.qrxasm", "größe.png", cwd=self.folder)
+        self.assertEqual(result.returncode, 0, account(result))
         self.assertTrue((self.folder / "größe.png").exists())
         self.assertEqual(host("preview", "gearbox.qrxasm", "missing/a.png", cwd=self.folder).stderr,
                          "Error: cannot write missing/a.png\n")

@@ -6,7 +6,7 @@ import subprocess
 import threading
 import unittest
 
-from harness import BINARIES, ROOT, HostTest, Scene, below
+from harness import BINARIES, ROOT, HostTest, Scene, account, below
 
 FONT, TEXT_BLOCK = 10, 7
 LIBRARY = "#OWN,Ours\n*TICK,A tick\nA,LINE 0,0,1,7\n"
@@ -72,7 +72,7 @@ class SymbolsTest(HostTest):
             [ROOT / "scripts/wine", programs / "host.exe", "open", self.part_with_note("a"), "--json", "--yes"],
             capture_output=True, encoding="utf-8", timeout=60, check=False)
 
-        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.returncode, 1, account(result))
         _question, error = Scene(result.stdout).json["messages"]
         self.assertEqual(error["caption"], "Lumeno")
         self.assertRegex(error["text"], r"^The symbol library .*viewer.GTOL\.SYM could not be opened\.$")
