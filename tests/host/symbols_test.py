@@ -1,6 +1,9 @@
 """The symbol library, from the disk and from the web, as an import meets it."""
+import fnmatch
 import functools
 import http.server
+import os
+import pathlib
 import shutil
 import subprocess
 import threading
@@ -18,7 +21,12 @@ class Server(http.server.SimpleHTTPRequestHandler):
 
 
 def temporary_symbol_files():
-    return set((ROOT / "build/wine/drive_c/users").glob("*/**/SYM*.tmp*"))
+    # Other tests make and remove folders of their own in the same temporary folder meanwhile, which a glob
+    # would stumble on; a walk passes over what has gone.
+    found = set()
+    for folder, _, names in os.walk(ROOT / "build/wine/drive_c/users"):
+        found.update(pathlib.Path(folder, name) for name in fnmatch.filter(names, "SYM*.tmp*"))
+    return found
 
 
 class SymbolsTest(HostTest):
