@@ -32,8 +32,9 @@ public:
 
     TK_Status operator()(Block block)
     {
+        // Either the toolkit or our own record may be of a later version.
         const TK_Status status = m_toolkit.ParseBuffer(block);
-        if (m_handler->HasReadLaterVersion())
+        if (status == TK_Status::LaterVersion || m_handler->HasReadLaterVersion())
             NoteLaterVersion(m_document);
         return status;
     }

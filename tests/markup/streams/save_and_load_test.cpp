@@ -139,12 +139,25 @@ TEST_P(SaveAndLoadTest, DamagedStreamIsReplacedButOneOfALaterVersionIsKept)
     EXPECT_TRUE(Save());
     EXPECT_EQ(Stored("VantixMarkup"), MarkupStream());
 
+    // Of a later version of our record, or of the toolkit, as a later viewer writes it.
     constexpr std::size_t kVersionInRecord = 9;
     std::ranges::find(stream, '[')[kVersionInRecord] = 3;
-    MakeFile(GetParam(), {{"VantixMarkup", stream}});
-    Reopen();
-    EXPECT_FALSE(Save());
-    EXPECT_EQ(Stored("VantixMarkup"), stream);
+    CByteArray laterStamps = StampsStream();
+    constexpr std::size_t kVersionInHeader = 5;
+    laterStamps[kVersionInHeader] = 2400 % 256;
+    laterStamps[kVersionInHeader + 1] = 2400 / 256;
+    const std::pair<const char*, CByteArray> cases[] = {{"VantixMarkup", stream},
+                                                        {"VantixStamps", laterStamps}};
+
+    for (const auto& [name, later] : cases) {
+        document.GetExtensionList().Clear(); // As a new viewer document would be.
+        MakeFile(GetParam(), {{name, later}});
+        const CByteArray file = FileBytes();
+        Reopen();
+        EXPECT_FALSE(Save()) << name;
+        EXPECT_EQ(FileBytes(), file) << name;
+    }
+    EXPECT_FALSE(Exists("config0/sheet0/stamps"));
 }
 
 TEST_P(SaveAndLoadTest, StampsAreLoadedEvenWhenTheViewWantsNoMarkup)
