@@ -4,6 +4,7 @@
 #include "markup/streams/disk_room.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/stream_names.h"
+#include "markup/streams/unread_markup.h"
 #include "platform/viewer/view.h"
 
 #include <algorithm>
@@ -77,6 +78,8 @@ bool WriteVantixStream(Contents& contents, EDocument& document)
 
 bool WriteMarkupStreams(Contents& contents, EDocument& document, const ReviewsGatherer& reviews)
 {
+    if (!reviews.HasReviews() && HasMarkupNotLoaded(document))
+        return true;
     const auto write = [&](const EString& name) {
         return contents.Remove(name) &&
                (!reviews.HasReviews() || reviews.WriteToStream(contents.Create(name)));

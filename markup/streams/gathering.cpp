@@ -1,6 +1,7 @@
 #include "markup/streams/gathering.h"
 
 #include "addin/core/host_context.h"
+#include "markup/streams/unread_markup.h"
 #include "platform/viewer/model.h"
 #include "platform/viewer/stream_sessions.h"
 #include "platform/viewer/view.h"
@@ -19,7 +20,11 @@ bool StoreGathered(EDocument& document,
             reviews.Gather();
             stamps.Gather();
         }
-        return store(reviews, stamps);
+        const bool stored = store(reviews, stamps);
+        // The document's markup is now the scene's.
+        if (stored && reviews.HasReviews())
+            ForgetMarkupNotLoaded(document);
+        return stored;
     } catch (const std::exception&) {
         return false;
     }

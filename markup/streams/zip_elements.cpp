@@ -3,6 +3,7 @@
 #include "addin/core/scope_exit.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/stream_names.h"
+#include "markup/streams/unread_markup.h"
 #include "platform/classlib/exceptions.h"
 #include "platform/viewer/view.h"
 
@@ -93,6 +94,8 @@ bool WriteVantixElement(suFileStorage& storage, EDocument& document)
 bool WriteMarkupElements(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews)
 {
     const std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::Zip);
+    if (!reviews.HasReviews() && HasMarkupNotLoaded(document))
+        return true;
     if (!reviews.HasReviews())
         return std::ranges::all_of(names, [&](const EString& name) { return EmptyElement(storage, name); });
 

@@ -160,6 +160,28 @@ TEST_P(SaveAndLoadTest, DamagedStreamIsReplacedButOneOfALaterVersionIsKept)
     EXPECT_FALSE(Exists("config0/sheet0/stamps"));
 }
 
+TEST_P(SaveAndLoadTest, MarkupThatTheViewDidNotWantOutlivesASaveWithoutReviews)
+{
+    AddSomeOfEach();
+    const Streams earlier = {{"VantixMarkup", MarkupStream()}, {"VantixMarkupDefault", MarkupStream()}};
+    document.model.configurationName = "Default";
+    document.view->loadsMarkupFromCadFiles = false;
+    MakeFile(GetParam(), earlier);
+    Reopen();
+    ASSERT_FALSE(Exists("Reviews"));
+
+    ASSERT_TRUE(Save());
+    for (const auto& [name, bytes] : earlier)
+        EXPECT_EQ(Stored(name), bytes) << name;
+
+    // Once the user's own markup is saved, the document's markup is the scene's.
+    Add("Reviews/review2");
+    ASSERT_TRUE(Save());
+    Graphics().DeleteSegment("Reviews");
+    ASSERT_TRUE(Save());
+    EXPECT_THAT(Stored("VantixMarkup"), testing::AnyOf(std::nullopt, CByteArray()));
+}
+
 TEST_P(SaveAndLoadTest, StampsAreLoadedEvenWhenTheViewWantsNoMarkup)
 {
     AddSomeOfEach();
