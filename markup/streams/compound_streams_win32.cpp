@@ -1,6 +1,5 @@
 #include "markup/streams/compound_streams_win32.h"
 
-#include "addin/core/scope_exit.h"
 #include "markup/streams/disk_room.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/stream_names.h"
@@ -116,21 +115,26 @@ BlockSource OpenCompoundStream(const EString& path, const EString& name)
 bool SaveIntoRootStorage(CComPtr<IStorage> root, const EString& path, EDocument& document)
 {
     CComPtr<IStorage> storage = OpenStorage(root, kContentsStorage, kWriteContents);
-    const auto store = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
-        // The file is let go before the viewer hears of the save, and perhaps opens it, also when a write
-        // throws. What was not committed by then is discarded.
-        const ScopeExit release([&] {
-            storage.Release();
-            root.Release();
-        });
-        Contents contents(*storage);
-        if (!WriteVantixStream(contents, document) || !WriteMarkupStreams(contents, document, reviews) ||
-            !WriteStampsStream(contents, stamps) || FAILED(storage->Commit(STGC_DEFAULT)))
-            return false;
-        // Not every structured storage leaves the file readable when it runs out of room in a commit.
-        return HasRoomToGrow(path, contents.RoomForCommit()) && SUCCEEDED(root->Commit(STGC_DEFAULT));
+    if (!storage)
+        return false;
+
+    Contents contents(*storage);
+    const auto write = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
+        return WriteVantixStream(contents, document) && WriteMarkupStreams(contents, document, reviews) &&
+               WriteStampsStream(contents, stamps);
     };
-    return storage && StoreGathered(document, store);
+    const auto commit = [&] {
+        // Not every structured storage leaves the file readable when it runs out of room in a commit.
+        return SUCCEEDED(storage->Commit(STGC_DEFAULT)) && HasRoomToGrow(path, contents.RoomForCommit()) &&
+               SUCCEEDED(root->Commit(STGC_DEFAULT));
+    };
+    // The viewer may open the file as soon as it hears of the save. What was not committed by then is
+    // discarded.
+    const auto release = [&] {
+        storage.Release();
+        root.Release();
+    };
+    return StoreGathered(document, {.write = write, .commit = commit, .release = release});
 }
 
 bool SaveIntoCompoundFile(const EString& path, EDocument& document)

@@ -1,6 +1,5 @@
 #include "markup/streams/zip_elements.h"
 
-#include "addin/core/scope_exit.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/stream_names.h"
 #include "markup/streams/unread_markup.h"
@@ -113,8 +112,8 @@ bool WriteStampsElement(suFileStorage& storage, const StampsGatherer& stamps)
     return stamps.WriteToBuffer(bytes) && WriteElement(storage, kStampsStream, bytes);
 }
 
-bool WriteAndSave(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews,
-                  const StampsGatherer& stamps)
+bool WriteElements(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews,
+                   const StampsGatherer& stamps)
 {
     if (!storage.openItem(Access::Write, kContentsStorage, Item::Storage) ||
         !WriteVantixElement(storage, document) || !WriteMarkupElements(storage, document, reviews) ||
@@ -122,7 +121,7 @@ bool WriteAndSave(suFileStorage& storage, EDocument& document, const ReviewsGath
         return false;
     storage.closeStream();
     storage.closeStorage();
-    return storage.saveStorage(kSaveMode, kSaveCompression);
+    return true;
 }
 
 } // namespace
@@ -152,12 +151,15 @@ bool SaveIntoZip(QXDLSTGOpenManger& manager, const EString& path, EDocument& doc
     try {
         OpenZip zip(manager, path);
         suFileStorage* storage = zip.Storage();
-        return storage && StoreGathered(document, [&](const auto& reviews, const auto& stamps) {
-                   // Before the viewer hears of the save, and perhaps looks at the file, also when a write
-                   // throws.
-                   const ScopeExit close([&] { zip.Close(); });
-                   return WriteAndSave(*storage, document, reviews, stamps);
-               });
+        if (!storage)
+            return false;
+        return StoreGathered(
+            document,
+            {.write = [&](const auto& reviews,
+                          const auto& stamps) { return WriteElements(*storage, document, reviews, stamps); },
+             .commit = [&] { return storage->saveStorage(kSaveMode, kSaveCompression); },
+             // The viewer may look at the file as soon as it hears of the save.
+             .release = [&] { zip.Close(); }});
     } catch (const std::exception&) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include "markup/streams/markup_saver.h"
 
 #include "addin/core/graphics.h"
+#include "addin/core/scope_exit.h"
 #include "standin/foundation/disk.h"
 #include "tests/markup/streams/saved_document.h"
 
@@ -180,6 +181,18 @@ TEST_P(SaveAndLoadTest, MarkupThatTheViewDidNotWantOutlivesASaveWithoutReviews)
     Graphics().DeleteSegment("Reviews");
     ASSERT_TRUE(Save());
     EXPECT_THAT(Stored("VantixMarkup"), testing::AnyOf(std::nullopt, CByteArray()));
+}
+
+TEST_P(SaveAndLoadTest, SaveWithoutAModelSegmentIsRefusedAndWritesNothing)
+{
+    AddSomeOfEach();
+    MakeFile(GetParam(), {{"VantixMarkup", MarkupStream()}, {"VantixStamps", StampsStream()}});
+    const CByteArray before = FileBytes();
+    const ScopedValue model(document.model.key, kNoKey);
+
+    EXPECT_FALSE(Save());
+
+    EXPECT_EQ(FileBytes(), before);
 }
 
 TEST_P(SaveAndLoadTest, StampsAreLoadedEvenWhenTheViewWantsNoMarkup)
