@@ -7,6 +7,7 @@
 #include "platform/viewer/view.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -28,6 +29,13 @@ bool IsReadOnly(const EString& path)
 {
     const DWORD attributes = GetFileAttributesW(path.GetAsWide().c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+std::uint64_t SizeOf(const EString& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path.GetAsWide(), error);
+    return error ? 0 : size;
 }
 
 // The storage "Contents" during a save.
@@ -56,11 +64,13 @@ public:
         };
     }
 
-    // Generous: a commit writes the new streams, their share of the tables, and a second directory.
-    std::uint64_t RoomForCommit() const
+    // How far the file may grow in the commit. Wine 8's writes a new copy of every stream past the sectors
+    // in use, then the tables for all of them, and only then frees the old ones. Generous with the tables.
+    std::uint64_t RoomForCommit(std::uint64_t fileSize) const
     {
         constexpr std::uint64_t kRoomForDirectory = 1 << 20;
-        return m_bytesWritten + m_bytesWritten / 8 + kRoomForDirectory;
+        const std::uint64_t copied = fileSize + m_bytesWritten;
+        return copied + copied / 8 + kRoomForDirectory;
     }
 
 private:
@@ -125,7 +135,8 @@ bool SaveIntoRootStorage(CComPtr<IStorage> root, const EString& path, EDocument&
     };
     const auto commit = [&] {
         // Not every structured storage leaves the file readable when it runs out of room in a commit.
-        return SUCCEEDED(storage->Commit(STGC_DEFAULT)) && HasRoomToGrow(path, contents.RoomForCommit()) &&
+        return SUCCEEDED(storage->Commit(STGC_DEFAULT)) &&
+               HasRoomToGrow(path, contents.RoomForCommit(SizeOf(path))) &&
                SUCCEEDED(root->Commit(STGC_DEFAULT));
     };
     // The viewer may open the file as soon as it hears of the save. What was not committed by then is
