@@ -92,9 +92,9 @@ bool WriteVantixElement(suFileStorage& storage, EDocument& document)
 
 bool WriteMarkupElements(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews)
 {
-    const std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::Zip);
     if (!reviews.HasReviews() && HasMarkupNotLoaded(document))
         return true;
+    const std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::Zip);
     if (!reviews.HasReviews())
         return std::ranges::all_of(names, [&](const EString& name) { return EmptyElement(storage, name); });
 
@@ -153,13 +153,13 @@ bool SaveIntoZip(QXDLSTGOpenManger& manager, const EString& path, EDocument& doc
         suFileStorage* storage = zip.Storage();
         if (!storage)
             return false;
-        return StoreGathered(
-            document,
-            {.write = [&](const auto& reviews,
-                          const auto& stamps) { return WriteElements(*storage, document, reviews, stamps); },
-             .commit = [&] { return storage->saveStorage(kSaveMode, kSaveCompression); },
-             // The viewer may look at the file as soon as it hears of the save.
-             .release = [&] { zip.Close(); }});
+        const auto write = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
+            return WriteElements(*storage, document, reviews, stamps);
+        };
+        const auto commit = [&] { return storage->saveStorage(kSaveMode, kSaveCompression); };
+        // The viewer may look at the file as soon as it hears of the save.
+        const auto release = [&] { zip.Close(); };
+        return StoreGathered(document, {.write = write, .commit = commit, .release = release});
     } catch (const std::exception&) {
         return false;
     }
