@@ -36,7 +36,7 @@ void Save(standin::Document& document)
     const auto write = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
         return reviews.HasReviews() && reviews.WriteToStream(stream) && stamps.WriteToStream(stream);
     };
-    if (!StoreGathered(document, write))
+    if (!StoreGathered(document, {.write = write}))
         throw std::logic_error("the markup was not saved");
 }
 

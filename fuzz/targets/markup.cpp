@@ -1,7 +1,7 @@
 // A markup stream: loaded into a document, saved into it again, and loaded from what was saved.
 #include "fuzz/support/target.h"
 #include "fuzz/support/watched_viewer.h"
-#include "markup/streams/later_version.h"
+#include "markup/streams/unread_markup.h"
 #include "standin/reader/packing.h"
 #include "tests/support/folders.h"
 

@@ -13,7 +13,7 @@ TK_Status ParseBlocks(const BlockSource& source, const std::function<TK_Status(B
     CByteArray buffer(kStreamBlockSize);
     while (const std::size_t length = source(buffer)) {
         const TK_Status status = parse(std::span(buffer).first(length));
-        if (status == TK_Status::Complete || status == TK_Status::Error)
+        if (status != TK_Status::Normal && status != TK_Status::Pending)
             return status;
     }
     return TK_Status::Error;

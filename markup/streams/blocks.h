@@ -16,7 +16,8 @@ using BlockSink = std::function<bool(Block block)>;
 
 BlockSink AppendTo(CByteArray& bytes);
 
-/// Complete, or else Error: a stream that ends before the parser is content is an error too.
+/// The status that ended the parse: Complete, LaterVersion or Error. A stream that ends before the parser is
+/// content is an error too.
 TK_Status ParseBlocks(const BlockSource& source, const std::function<TK_Status(Block)>& parse);
 /// True when every block up to the last was generated and stored.
 bool WriteBlocks(const std::function<TK_Status(Block&)>& generate, const BlockSink& sink);

@@ -1,12 +1,13 @@
 #include "markup/streams/compound_streams_win32.h"
 
-#include "addin/core/scope_exit.h"
 #include "markup/streams/disk_room.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/stream_names.h"
+#include "markup/streams/unread_markup.h"
 #include "platform/viewer/view.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -28,6 +29,13 @@ bool IsReadOnly(const EString& path)
 {
     const DWORD attributes = GetFileAttributesW(path.GetAsWide().c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+std::uint64_t SizeOf(const EString& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path.GetAsWide(), error);
+    return error ? 0 : size;
 }
 
 // The storage "Contents" during a save.
@@ -56,11 +64,13 @@ public:
         };
     }
 
-    // Generous: a commit writes the new streams, their share of the tables, and a second directory.
-    std::uint64_t RoomForCommit() const
+    // How far the file may grow in the commit. Wine 8's writes a new copy of every stream past the sectors
+    // in use, then the tables for all of them, and only then frees the old ones. Generous with the tables.
+    std::uint64_t RoomForCommit(std::uint64_t fileSize) const
     {
         constexpr std::uint64_t kRoomForDirectory = 1 << 20;
-        return m_bytesWritten + m_bytesWritten / 8 + kRoomForDirectory;
+        const std::uint64_t copied = fileSize + m_bytesWritten;
+        return copied + copied / 8 + kRoomForDirectory;
     }
 
 private:
@@ -77,6 +87,8 @@ bool WriteVantixStream(Contents& contents, EDocument& document)
 
 bool WriteMarkupStreams(Contents& contents, EDocument& document, const ReviewsGatherer& reviews)
 {
+    if (!reviews.HasReviews() && HasMarkupNotLoaded(document))
+        return true;
     const auto write = [&](const EString& name) {
         return contents.Remove(name) &&
                (!reviews.HasReviews() || reviews.WriteToStream(contents.Create(name)));
@@ -113,21 +125,27 @@ BlockSource OpenCompoundStream(const EString& path, const EString& name)
 bool SaveIntoRootStorage(CComPtr<IStorage> root, const EString& path, EDocument& document)
 {
     CComPtr<IStorage> storage = OpenStorage(root, kContentsStorage, kWriteContents);
-    const auto store = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
-        // The file is let go before the viewer hears of the save, and perhaps opens it, also when a write
-        // throws. What was not committed by then is discarded.
-        const ScopeExit release([&] {
-            storage.Release();
-            root.Release();
-        });
-        Contents contents(*storage);
-        if (!WriteVantixStream(contents, document) || !WriteMarkupStreams(contents, document, reviews) ||
-            !WriteStampsStream(contents, stamps) || FAILED(storage->Commit(STGC_DEFAULT)))
-            return false;
-        // Not every structured storage leaves the file readable when it runs out of room in a commit.
-        return HasRoomToGrow(path, contents.RoomForCommit()) && SUCCEEDED(root->Commit(STGC_DEFAULT));
+    if (!storage)
+        return false;
+
+    Contents contents(*storage);
+    const auto write = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
+        return WriteVantixStream(contents, document) && WriteMarkupStreams(contents, document, reviews) &&
+               WriteStampsStream(contents, stamps);
     };
-    return storage && StoreGathered(document, store);
+    const auto commit = [&] {
+        // Not every structured storage leaves the file readable when it runs out of room in a commit.
+        return SUCCEEDED(storage->Commit(STGC_DEFAULT)) &&
+               HasRoomToGrow(path, contents.RoomForCommit(SizeOf(path))) &&
+               SUCCEEDED(root->Commit(STGC_DEFAULT));
+    };
+    // The viewer may open the file as soon as it hears of the save. What was not committed by then is
+    // discarded.
+    const auto release = [&] {
+        storage.Release();
+        root.Release();
+    };
+    return StoreGathered(document, {.write = write, .commit = commit, .release = release});
 }
 
 bool SaveIntoCompoundFile(const EString& path, EDocument& document)

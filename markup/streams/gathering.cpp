@@ -1,25 +1,40 @@
 #include "markup/streams/gathering.h"
 
 #include "addin/core/host_context.h"
+#include "addin/core/scope_exit.h"
+#include "markup/streams/unread_markup.h"
 #include "platform/viewer/model.h"
 #include "platform/viewer/stream_sessions.h"
 #include "platform/viewer/view.h"
 
-bool StoreGathered(EDocument& document,
-                   const std::function<bool(const ReviewsGatherer&, const StampsGatherer&)>& store)
+bool StoreGathered(EDocument& document, const StorageSteps& steps)
 {
     HoopsView* view = document.GetHoopsView();
-    if (!view)
+    // With no model segment nothing can be gathered, and the writers would remove what the document holds.
+    if (!view || view->GetHoopsModel()->GetModelSegmentKey() == kNoKey)
         return false;
 
     try {
         ReviewsGatherer reviews(*view);
         StampsGatherer stamps(GetThreadEventDispatcher(CurrentThreadId()), *view);
-        if (view->GetHoopsModel()->GetModelSegmentKey() != kNoKey) {
-            reviews.Gather();
-            stamps.Gather();
-        }
-        return store(reviews, stamps);
+        // After the gatherers, so that it runs before they tell the viewer, also when a step throws.
+        const ScopeExit release([&] {
+            if (steps.release)
+                steps.release();
+        });
+        reviews.Gather();
+        stamps.Gather();
+        const bool written = steps.write(reviews, stamps);
+        // A segment that could not go back is lost to the scene, so the save fails before anything is
+        // committed. Each gatherer tries all of its own.
+        const bool stampsBack = stamps.GiveBack();
+        const bool reviewsBack = reviews.GiveBack();
+        if (!written || !stampsBack || !reviewsBack || (steps.commit && !steps.commit()))
+            return false;
+        // The document's markup is now the scene's.
+        if (reviews.HasReviews())
+            ForgetMarkupNotLoaded(document);
+        return true;
     } catch (const std::exception&) {
         return false;
     }

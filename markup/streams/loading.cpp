@@ -3,10 +3,10 @@
 #include "addin/core/graphics.h"
 #include "addin/core/segments.h"
 #include "markup/streams/compound_streams.h"
-#include "markup/streams/later_version.h"
 #include "markup/streams/layout.h"
 #include "markup/streams/reassignment.h"
 #include "markup/streams/stream_names.h"
+#include "markup/streams/unread_markup.h"
 #include "markup/streams/user_data_handler.h"
 #include "markup/streams/zip_elements.h"
 #include "platform/utilities/message_box.h"
@@ -32,8 +32,9 @@ public:
 
     TK_Status operator()(Block block)
     {
+        // Either the toolkit or our own record may be of a later version.
         const TK_Status status = m_toolkit.ParseBuffer(block);
-        if (m_handler->HasReadLaterVersion())
+        if (status == TK_Status::LaterVersion || m_handler->HasReadLaterVersion())
             NoteLaterVersion(m_document);
         return status;
     }
@@ -82,8 +83,10 @@ Load LoadMarkupStream(const EString& path, EDocument& document, std::uint32_t& f
 
 bool LoadMarkup(const ImportRequest& request, EDocument& document, std::uint32_t& markupFound)
 {
-    if (!document.GetHoopsView()->GetAutoLoadMarkupFromQXFiles())
+    if (!document.GetHoopsView()->GetAutoLoadMarkupFromQXFiles()) {
+        NoteMarkupNotLoaded(document);
         return false;
+    }
 
     const Load load = LoadMarkupStream(request.file.GetPathAndFile(), document, markupFound);
     if (load != Load::Nothing)

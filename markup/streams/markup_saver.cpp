@@ -2,8 +2,8 @@
 
 #include "addin/import/file_types.h"
 #include "markup/streams/compound_streams.h"
-#include "markup/streams/later_version.h"
 #include "markup/streams/stream_names.h"
+#include "markup/streams/unread_markup.h"
 #include "markup/streams/zip_elements.h"
 #include "platform/viewer/document.h"
 

@@ -1,6 +1,5 @@
 #include "markup/streams/reviews_gatherer.h"
 
-#include "addin/core/graphics.h"
 #include "addin/core/host_context.h"
 #include "addin/core/segments.h"
 #include "markup/streams/layout.h"
@@ -61,15 +60,14 @@ std::vector<CommentRecord> CollectComments(SceneKey model, const std::set<int>& 
 
 } // namespace
 
-ReviewsGatherer::ReviewsGatherer(HoopsView& view) : m_view(view), m_scratch(kScratchMarkup) {}
+ReviewsGatherer::ReviewsGatherer(HoopsView& view) : m_view(view), m_scratch(kScratchRoot, kScratchMarkup) {}
 
 ReviewsGatherer::~ReviewsGatherer()
 {
-    if (!m_hasReviews)
-        return;
     try {
-        MoveBack();
-        TellViewer();
+        GiveBack();
+        if (m_hasReviews)
+            TellViewer();
     } catch (...) {
         // The save is decided by now, and an exception from here would end the viewer's process.
     }
@@ -97,12 +95,6 @@ void ReviewsGatherer::Gather()
 bool ReviewsGatherer::WriteToStream(const BlockSink& stream) const
 {
     return m_scratch.Write(m_view, kTargetVersion, stream);
-}
-
-void ReviewsGatherer::MoveBack()
-{
-    m_scratch.GiveBack();
-    Graphics().DeleteSegment(kScratchRoot);
 }
 
 void ReviewsGatherer::TellViewer() const

@@ -13,12 +13,13 @@ public:
     /// The view's model must have a model segment. A comment of no review is left where it is.
     void Gather();
     bool HasReviews() const { return m_hasReviews; }
+    /// Moves everything back. False when a segment could not go back; every other one has.
+    bool GiveBack() { return m_scratch.GiveBack(); }
 
     bool WriteToStream(const BlockSink& stream) const;
     bool WriteToBuffer(CByteArray& buffer) const { return WriteToStream(AppendTo(buffer)); }
 
 private:
-    void MoveBack();
     void TellViewer() const;
 
     HoopsView& m_view;

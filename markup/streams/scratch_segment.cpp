@@ -3,9 +3,13 @@
 #include "addin/core/graphics.h"
 #include "addin/core/segments.h"
 #include "markup/streams/user_data_handler.h"
+#include "platform/utilities/scene_utilities.h"
+
+#include <utility>
 
 void ScratchSegment::Create() const
 {
+    Remove();
     const SegmentScope scratch(m_path);
     Graphics().SetVisibility("off");
     Graphics().SetRenderingOptions("attribute lock=visibility");
@@ -21,13 +25,25 @@ void ScratchSegment::Borrow(SceneKey segment, const EString& place)
     Graphics().MoveByKey(segment, ".");
 }
 
-void ScratchSegment::GiveBack()
+bool ScratchSegment::GiveBack()
 {
-    for (const Loan& loan : m_loans) {
-        const SegmentScope owner(loan.owner);
-        Graphics().MoveByKey(loan.segment, ".");
+    bool allBack = true;
+    for (const Loan& loan : std::exchange(m_loans, {})) {
+        try {
+            const SegmentScope owner(loan.owner);
+            Graphics().MoveByKey(loan.segment, ".");
+        } catch (const std::exception&) {
+            allBack = false; // Its owner is gone, which is no reason to keep the others.
+        }
     }
-    m_loans.clear();
+    Remove();
+    return allBack;
+}
+
+void ScratchSegment::Remove() const
+{
+    if (HoopsUtils::SegmentExists(m_root))
+        Graphics().DeleteSegment(m_root);
 }
 
 bool ScratchSegment::Write(HoopsView& view, std::optional<int> targetVersion, const BlockSink& sink) const

@@ -1,6 +1,5 @@
 #include "markup/streams/stamps_gatherer.h"
 
-#include "addin/core/graphics.h"
 #include "markup/streams/layout.h"
 #include "platform/utilities/scene_utilities.h"
 #include "platform/viewer/model.h"
@@ -41,13 +40,14 @@ void DispatcherProxy::Send(HostEvent* event)
 }
 
 StampsGatherer::StampsGatherer(EventDispatcher* dispatcher, HoopsView& view)
-    : DispatcherProxy(dispatcher), m_view(view), m_scratch(kScratchStamps)
+    : DispatcherProxy(dispatcher), m_view(view), m_scratch(kScratchStamps, kScratchStamps)
 {}
 
 StampsGatherer::~StampsGatherer()
 {
     try {
-        MoveBack();
+        GiveBack();
+        m_view.Update();
     } catch (...) {
         // The save is decided by now, and an exception from here would end the viewer's process.
     }
@@ -63,14 +63,6 @@ void StampsGatherer::Gather()
 bool StampsGatherer::WriteToStream(const BlockSink& stream) const
 {
     return m_scratch.Write(m_view, std::nullopt, stream);
-}
-
-void StampsGatherer::MoveBack()
-{
-    m_scratch.GiveBack();
-    if (HasScratchStamps())
-        Graphics().DeleteSegment(kScratchStamps);
-    m_view.Update();
 }
 
 bool HasScratchStamps() { return HoopsUtils::SegmentExists(kScratchStamps); }

@@ -25,13 +25,13 @@ public:
 
     /// The view's model must have a model segment.
     void Gather();
+    /// Moves the stamps back. False when a segment could not go back; every other one has.
+    bool GiveBack() { return m_scratch.GiveBack(); }
 
     bool WriteToStream(const BlockSink& stream) const;
     bool WriteToBuffer(CByteArray& buffer) const { return WriteToStream(AppendTo(buffer)); }
 
 private:
-    void MoveBack();
-
     HoopsView& m_view;
     ScratchSegment m_scratch;
 };

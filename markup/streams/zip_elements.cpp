@@ -1,8 +1,8 @@
 #include "markup/streams/zip_elements.h"
 
-#include "addin/core/scope_exit.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/stream_names.h"
+#include "markup/streams/unread_markup.h"
 #include "platform/classlib/exceptions.h"
 #include "platform/viewer/view.h"
 
@@ -92,6 +92,8 @@ bool WriteVantixElement(suFileStorage& storage, EDocument& document)
 
 bool WriteMarkupElements(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews)
 {
+    if (!reviews.HasReviews() && HasMarkupNotLoaded(document))
+        return true;
     const std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::Zip);
     if (!reviews.HasReviews())
         return std::ranges::all_of(names, [&](const EString& name) { return EmptyElement(storage, name); });
@@ -110,8 +112,8 @@ bool WriteStampsElement(suFileStorage& storage, const StampsGatherer& stamps)
     return stamps.WriteToBuffer(bytes) && WriteElement(storage, kStampsStream, bytes);
 }
 
-bool WriteAndSave(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews,
-                  const StampsGatherer& stamps)
+bool WriteElements(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews,
+                   const StampsGatherer& stamps)
 {
     if (!storage.openItem(Access::Write, kContentsStorage, Item::Storage) ||
         !WriteVantixElement(storage, document) || !WriteMarkupElements(storage, document, reviews) ||
@@ -119,7 +121,7 @@ bool WriteAndSave(suFileStorage& storage, EDocument& document, const ReviewsGath
         return false;
     storage.closeStream();
     storage.closeStorage();
-    return storage.saveStorage(kSaveMode, kSaveCompression);
+    return true;
 }
 
 } // namespace
@@ -149,12 +151,15 @@ bool SaveIntoZip(QXDLSTGOpenManger& manager, const EString& path, EDocument& doc
     try {
         OpenZip zip(manager, path);
         suFileStorage* storage = zip.Storage();
-        return storage && StoreGathered(document, [&](const auto& reviews, const auto& stamps) {
-                   // Before the viewer hears of the save, and perhaps looks at the file, also when a write
-                   // throws.
-                   const ScopeExit close([&] { zip.Close(); });
-                   return WriteAndSave(*storage, document, reviews, stamps);
-               });
+        if (!storage)
+            return false;
+        const auto write = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
+            return WriteElements(*storage, document, reviews, stamps);
+        };
+        const auto commit = [&] { return storage->saveStorage(kSaveMode, kSaveCompression); };
+        // The viewer may look at the file as soon as it hears of the save.
+        const auto release = [&] { zip.Close(); };
+        return StoreGathered(document, {.write = write, .commit = commit, .release = release});
     } catch (const std::exception&) {
         return false;
     }

@@ -10,7 +10,8 @@
 enum class TK_Status {
     Normal = 0,
     Error = 1,
-    Pending = 2, ///< The block is used up, or full. The same call goes on with the next one.
+    Pending = 2,      ///< The block is used up, or full. The same call goes on with the next one.
+    LaterVersion = 3, ///< The stream was written by a later version of the toolkit, and was not read.
     Complete = 6,
 };
 
@@ -28,6 +29,7 @@ public:
     void SetTargetVersion(int version);
 
     /// Merges the stream into the segment that is open at the first call. What came before an error stays.
+    /// After an error or a later version, every further call returns the same.
     TK_Status ParseBuffer(std::span<const std::uint8_t> block);
     /// Fails the stream for good, and returns the error status.
     TK_Status Error();

@@ -6,12 +6,12 @@ import unittest
 from saving import FORMS, STAMP, SavingTest, markup_in, streams_of
 
 
-def model_stream(*depths_and_names):
+def model_stream(*depths_and_names, version=1800):
     """A tree of empty segments, written from docs/markup.md."""
     def record(opcode, fields=b""):
         return opcode + struct.pack("<I", len(fields)) + fields
     segments = [record(b"S", struct.pack("<II", depth, len(name)) + name) for depth, name in depths_and_names]
-    return record(b"H", struct.pack("<I", 1800)) + b"".join(segments) + record(b"E")
+    return record(b"H", struct.pack("<I", version)) + b"".join(segments) + record(b"E")
 
 
 class SaveTest(SavingTest):
@@ -58,6 +58,20 @@ class SaveTest(SavingTest):
                 self.assertTrue(link.is_symlink())
                 self.assertIn("Contents/VantixMarkup", streams_of(file))
                 self.assertEqual(file.stat().st_mode & 0o007, 0)
+
+    def test_stamps_of_a_later_viewer_outlive_a_save(self):
+        description = self.description_of("bracket.qrxprt")
+        later = model_stream((1, b"config0"), (2, b"sheet0"), (3, b"stamps"), (4, b"stamp_1"), version=2400)
+        description["streams"]["Contents/VantixStamps"] = {"base64": base64.b64encode(later).decode()}
+        for form, flags in FORMS.items():
+            with self.subTest(form=form):
+                file = self.pack(description, f"{form}.qrxprt", *flags)
+                before = file.read_bytes()
+
+                self.save(file, add=markup_in("config0/sheet0"), status=1)
+
+                self.assertEqual(file.read_bytes(), before)
+                self.assertEqual(streams_of(file)["Contents/VantixStamps"], later)
 
     def test_save_that_fails_leaves_the_file_as_it_was(self):
         for form, flags in FORMS.items():

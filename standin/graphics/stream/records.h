@@ -31,6 +31,12 @@ constexpr std::int32_t kStreamVersion = 2330;
 constexpr std::uint32_t kLargestRecord = 1U << 30;
 constexpr std::uint32_t kDeepestNesting = 1000;
 
+/// A stream of a later version, which the toolkit tells apart from one that is damaged.
+class LaterStreamVersion : public GraphicsError {
+public:
+    LaterStreamVersion() : GraphicsError("a stream of a later version") {}
+};
+
 /// Raises GraphicsError, which the toolkit turns into its error status.
 inline void RequireOfStream(bool condition, const char* fault)
 {

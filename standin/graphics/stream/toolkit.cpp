@@ -27,7 +27,7 @@ struct BStreamFileToolkit::State {
     std::vector<std::uint8_t> bytes; ///< On their way from the blocks to the records, or the other way.
     std::size_t position = 0;
     std::size_t blockSize = 0;
-    bool failed = false;
+    TK_Status failure = TK_Status::Normal; ///< Once the stream has failed, how.
 
     std::optional<TreeReader> reader;
     BBaseOpcodeHandler* readingHandler = nullptr; ///< The one that is in the middle of a record.
@@ -120,7 +120,7 @@ void BStreamFileToolkit::SetTargetVersion(int version) { m_state->targetVersion 
 
 TK_Status BStreamFileToolkit::Error()
 {
-    m_state->failed = true;
+    m_state->failure = TK_Status::Error;
     return TK_Status::Error;
 }
 
@@ -133,10 +133,12 @@ TK_Status BStreamFileToolkit::ParseBuffer(std::span<const std::uint8_t> block)
     state.bytes.insert(state.bytes.end(), block.begin(), block.end());
 
     try {
-        TK_Status status = state.failed ? TK_Status::Error : TK_Status::Normal;
+        TK_Status status = state.failure;
         while (status == TK_Status::Normal)
             status = state.reader->IsDone() ? TK_Status::Complete : state.ReadRecord(*this);
         return status == TK_Status::Error ? Error() : status;
+    } catch (const LaterStreamVersion&) {
+        return state.failure = TK_Status::LaterVersion;
     } catch (const GraphicsError&) {
         return Error();
     }
@@ -149,7 +151,7 @@ TK_Status HStreamFileToolkit::GenerateBuffer(std::span<std::uint8_t> buffer, std
     state.blockSize = buffer.size();
     length = 0;
     try {
-        if (state.failed || state.WriteRecords(*this) == TK_Status::Error)
+        if (state.failure != TK_Status::Normal || state.WriteRecords(*this) == TK_Status::Error)
             return Error();
     } catch (const GraphicsError&) {
         return Error();

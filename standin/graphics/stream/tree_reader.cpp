@@ -38,7 +38,9 @@ void TreeReader::ReadFields(Opcode opcode, FieldReader& fields)
     Segment& segment = m_tree.GetSegment(m_path.back());
     switch (opcode) {
     case Opcode::Header:
-        return RequireOfStream(fields.Next<std::int32_t>() <= kStreamVersion, "a stream of a later version");
+        if (fields.Next<std::int32_t>() > kStreamVersion)
+            throw LaterStreamVersion();
+        return;
     case Opcode::Segment:
         return ReadSegment(fields);
     case Opcode::Option:

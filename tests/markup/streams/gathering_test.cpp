@@ -1,5 +1,6 @@
 #include "markup/streams/gathering.h"
 
+#include "addin/core/graphics.h"
 #include "addin/core/scope_exit.h"
 #include "markup/streams/loading.h"
 #include "platform/classlib/exceptions.h"
@@ -17,7 +18,18 @@ protected:
     void Invoke(HostEvent& event) override
     {
         EXPECT_EQ(event.GetEventData(), document.GetHoopsView());
+        EXPECT_TRUE(released) << "the viewer heard of the save while the storage was held";
+        ++eventCount;
         scenesAtEvents.push_back(ModelText());
+    }
+
+    // A save whose storage steps note what they did.
+    bool Save(const std::function<bool(const ReviewsGatherer&, const StampsGatherer&)>& write)
+    {
+        released = false;
+        return StoreGathered(
+            document,
+            {.write = write, .commit = [&] { return ++commits > 0; }, .release = [&] { released = true; }});
     }
 
     // What the stream alone makes of an empty model.
@@ -29,7 +41,10 @@ protected:
     }
 
     static constexpr EventId kMarkupSaved = 102;
+    int eventCount = 0;
     std::vector<std::string> scenesAtEvents;
+    bool released = true;
+    int commits = 0;
 };
 
 } // namespace
@@ -80,7 +95,7 @@ TEST_F(GatheringTest, SegmentsAreHiddenMeanwhileAndBackBeforeTheViewerIsTold)
     AddSomeOfEach();
     const std::string before = ModelText();
 
-    EXPECT_FALSE(StoreGathered(document, [&](const auto&, const auto&) -> bool {
+    EXPECT_FALSE(Save([&](const auto&, const auto&) -> bool {
         EXPECT_THAT(ChildNames("Reviews"), ElementsAre());
         EXPECT_THAT(ChildNames("config0/sheet0"), ElementsAre("view0", "SheetReviews"));
         for (const char* scratch : {"/include library/scratch/Markup", "/include library/scratchstamps"}) {
@@ -92,9 +107,71 @@ TEST_F(GatheringTest, SegmentsAreHiddenMeanwhileAndBackBeforeTheViewerIsTold)
     }));
 
     EXPECT_THAT(scenesAtEvents, ElementsAre(before));
+    EXPECT_EQ(commits, 0);
     EXPECT_TRUE(ScratchIsGone());
     EXPECT_TRUE(document.view->loadsMarkup);
     EXPECT_EQ(document.view->updateCount, 1);
+}
+
+TEST_F(GatheringTest, GatheringThatThrowsLetsTheStorageGoBeforeTheViewerIsTold)
+{
+    // The stamps' scratch segment is emptied before use, which takes this model along, so that gathering the
+    // stamps throws once the reviews are gathered.
+    bool wrote = false;
+    {
+        const ScopedValue model(document.model.key,
+                                EDbEnSegment("/include library/scratchstamps/model").GetID());
+        Add("Reviews/review1");
+        EXPECT_FALSE(Save([&](const auto&, const auto&) { return wrote = true; }));
+    }
+
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(eventCount, 1);
+    EXPECT_TRUE(ScratchIsGone());
+}
+
+TEST_F(GatheringTest, SegmentThatCannotGoBackFailsTheSaveAndAllOthersGoBack)
+{
+    AddSomeOfEach();
+    Add("Reviews/review2");
+    Add("config0/sheet0/SheetReviews/comment2-1");
+
+    EXPECT_FALSE(Save([&](const auto&, const auto&) {
+        Graphics().DeleteSegment("Reviews"); // The owner of both reviews.
+        return true;
+    }));
+
+    EXPECT_EQ(commits, 0);
+    EXPECT_THAT(ChildNames("config0/sheet0/SheetReviews"), ElementsAre("comment1-1", "comment2-1"));
+    EXPECT_THAT(ChildNames("config0/sheet0/stamps"), ElementsAre("stamp_1"));
+    EXPECT_TRUE(ScratchIsGone());
+    EXPECT_EQ(scenesAtEvents.size(), 1U);
+}
+
+TEST_F(GatheringTest, WhatAnEarlierSaveLeftInTheScratchSegmentsGoesIntoNoStream)
+{
+    AddSomeOfEach();
+    const auto leaveBehind = [] {
+        for (const char* left : {"/include library/scratch/Markup/Reviews/review9",
+                                 "/include library/scratch/Markup/config0/sheet0/SheetReviews/comment9-1",
+                                 "/include library/scratchstamps/config0/sheet0/stamps"})
+            EDbEnSegment(left).InsertCircle({.diameter = 1});
+    };
+
+    leaveBehind();
+    const CByteArray markup = MarkupStream();
+    EXPECT_TRUE(ScratchIsGone());
+    leaveBehind();
+    const CByteArray stamps = StampsStream();
+    EXPECT_TRUE(ScratchIsGone());
+
+    EXPECT_EQ(ContentOf(markup),
+              ".\n./Reviews\n./Reviews/review1 marker 1 2 3\n./config0\n./config0/sheet0\n"
+              "./config0/sheet0/SheetReviews\n"
+              "./config0/sheet0/SheetReviews/comment1-1 [commentConfigName=Default] marker 1 2 3\n");
+    EXPECT_EQ(ContentOf(stamps), ".\n./config0\n./config0/sheet0\n./config0/sheet0/stamps\n"
+                                 "./config0/sheet0/stamps/stamp_1 [stampConfigName=Default] marker 1 2 3\n");
 }
 
 TEST_F(GatheringTest, WithoutReviewsNothingIsTouchedAndNobodyIsTold)
@@ -103,7 +180,7 @@ TEST_F(GatheringTest, WithoutReviewsNothingIsTouchedAndNobodyIsTold)
     Add("config0/sheet0/SheetReviews/comment1-1");
     const std::string before = ModelText();
 
-    EXPECT_TRUE(StoreGathered(document, [&](const ReviewsGatherer& reviews, const auto&) {
+    EXPECT_TRUE(Save([&](const ReviewsGatherer& reviews, const auto&) {
         return !reviews.HasReviews() && !Exists("/include library/scratch");
     }));
 
@@ -113,12 +190,14 @@ TEST_F(GatheringTest, WithoutReviewsNothingIsTouchedAndNobodyIsTold)
     EXPECT_FALSE(document.view->loadsMarkup);
 }
 
-TEST_F(GatheringTest, WithoutAModelSegmentNothingIsGathered)
+TEST_F(GatheringTest, WithoutAModelSegmentNothingIsWritten)
 {
     AddSomeOfEach();
     const ScopedValue key(document.model.key, kNoKey);
 
-    EXPECT_TRUE(StoreGathered(document, [](const ReviewsGatherer& reviews, const auto&) {
-        return !reviews.HasReviews() && !HasScratchStamps();
-    }));
+    bool wrote = false;
+    EXPECT_FALSE(Save([&](const auto&, const auto&) { return wrote = true; }));
+
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(commits, 0);
 }

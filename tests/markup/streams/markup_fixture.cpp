@@ -51,14 +51,14 @@ CByteArray MarkupTest::MarkupStream()
 {
     CByteArray bytes;
     EXPECT_TRUE(StoreGathered(
-        document, [&](const auto& reviews, const auto&) { return reviews.WriteToBuffer(bytes); }));
+        document, {.write = [&](const auto& reviews, const auto&) { return reviews.WriteToBuffer(bytes); }}));
     return bytes;
 }
 
 CByteArray MarkupTest::StampsStream()
 {
     CByteArray bytes;
-    EXPECT_TRUE(StoreGathered(document,
-                              [&](const auto&, const auto& stamps) { return stamps.WriteToBuffer(bytes); }));
+    EXPECT_TRUE(StoreGathered(
+        document, {.write = [&](const auto&, const auto& stamps) { return stamps.WriteToBuffer(bytes); }}));
     return bytes;
 }

@@ -3,6 +3,7 @@
 #include "markup/streams/markup_saver.h"
 
 #include "addin/core/graphics.h"
+#include "addin/core/scope_exit.h"
 #include "standin/foundation/disk.h"
 #include "tests/markup/streams/saved_document.h"
 
@@ -139,12 +140,59 @@ TEST_P(SaveAndLoadTest, DamagedStreamIsReplacedButOneOfALaterVersionIsKept)
     EXPECT_TRUE(Save());
     EXPECT_EQ(Stored("VantixMarkup"), MarkupStream());
 
+    // Of a later version of our record, or of the toolkit, as a later viewer writes it.
     constexpr std::size_t kVersionInRecord = 9;
     std::ranges::find(stream, '[')[kVersionInRecord] = 3;
-    MakeFile(GetParam(), {{"VantixMarkup", stream}});
+    CByteArray laterStamps = StampsStream();
+    constexpr std::size_t kVersionInHeader = 5;
+    laterStamps[kVersionInHeader] = 2400 % 256;
+    laterStamps[kVersionInHeader + 1] = 2400 / 256;
+    const std::pair<const char*, CByteArray> cases[] = {{"VantixMarkup", stream},
+                                                        {"VantixStamps", laterStamps}};
+
+    for (const auto& [name, later] : cases) {
+        document.GetExtensionList().Clear(); // As a new viewer document would be.
+        MakeFile(GetParam(), {{name, later}});
+        const CByteArray file = FileBytes();
+        Reopen();
+        EXPECT_FALSE(Save()) << name;
+        EXPECT_EQ(FileBytes(), file) << name;
+    }
+    EXPECT_FALSE(Exists("config0/sheet0/stamps"));
+}
+
+TEST_P(SaveAndLoadTest, MarkupThatTheViewDidNotWantOutlivesASaveWithoutReviews)
+{
+    AddSomeOfEach();
+    const Streams earlier = {{"VantixMarkup", MarkupStream()}, {"VantixMarkupDefault", MarkupStream()}};
+    document.model.configurationName = "Default";
+    document.view->loadsMarkupFromCadFiles = false;
+    MakeFile(GetParam(), earlier);
     Reopen();
+    ASSERT_FALSE(Exists("Reviews"));
+
+    ASSERT_TRUE(Save());
+    for (const auto& [name, bytes] : earlier)
+        EXPECT_EQ(Stored(name), bytes) << name;
+
+    // Once the user's own markup is saved, the document's markup is the scene's.
+    Add("Reviews/review2");
+    ASSERT_TRUE(Save());
+    Graphics().DeleteSegment("Reviews");
+    ASSERT_TRUE(Save());
+    EXPECT_THAT(Stored("VantixMarkup"), testing::AnyOf(std::nullopt, CByteArray()));
+}
+
+TEST_P(SaveAndLoadTest, SaveWithoutAModelSegmentIsRefusedAndWritesNothing)
+{
+    AddSomeOfEach();
+    MakeFile(GetParam(), {{"VantixMarkup", MarkupStream()}, {"VantixStamps", StampsStream()}});
+    const CByteArray before = FileBytes();
+    const ScopedValue model(document.model.key, kNoKey);
+
     EXPECT_FALSE(Save());
-    EXPECT_EQ(Stored("VantixMarkup"), stream);
+
+    EXPECT_EQ(FileBytes(), before);
 }
 
 TEST_P(SaveAndLoadTest, StampsAreLoadedEvenWhenTheViewWantsNoMarkup)

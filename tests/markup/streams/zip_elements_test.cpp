@@ -95,14 +95,11 @@ TEST_F(ZipElementsTest, SaveThatFailsAtAnyStepChangesNothing)
 
 TEST_F(ZipElementsTest, ElementWithNothingToHoldIsEmptiedButNotCreated)
 {
-    MakeFile(StorageForm::Zip, {{"VantixMarkup", Bytes("earlier")}, {"VantixStamps", Bytes("earlier")}});
+    MakeFile(StorageForm::Zip, {{"VantixMarkup", Bytes("earlier")}});
     document.model.configurationName = "Blue";
-    const SceneKey model = std::exchange(document.model.key, kNoKey);
     EXPECT_TRUE(Save());
-    document.model.key = model;
 
     EXPECT_EQ(Stored("VantixMarkup"), CByteArray());
-    EXPECT_EQ(Stored("VantixStamps"), CByteArray());
     EXPECT_EQ(Stored("VantixMarkupBlue"), std::nullopt);
 }
 

@@ -165,7 +165,6 @@ TEST_F(StreamToolkitTest, StreamThatCannotBeRightIsAnError)
     const std::pair<const char*, Stream> cases[] = {
         {"no header", Child(1, "a")},
         {"second header", Header() + Header()},
-        {"later version", Record('H', Number(2331))},
         {"unknown opcode", Header() + Record('?', {})},
         {"huge record", Header() + Stream{'O'} + Number(0xFFFFFFFF)},
         {"huge text", Header() + Record('O', Number(0xFFFFFFFF))},
@@ -186,6 +185,17 @@ TEST_F(StreamToolkitTest, StreamThatCannotBeRightIsAnError)
 
     for (const auto& [fault, stream] : cases)
         EXPECT_EQ(Parse("to", stream + End(), 3), TK_Status::Error) << fault;
+}
+
+TEST_F(StreamToolkitTest, LaterVersionIsToldApartFromDamageAndReadsNothing)
+{
+    EXPECT_EQ(Parse("later", Record('H', Number(2331)) + Child(1, "a") + End(), 3), TK_Status::LaterVersion);
+    EXPECT_THAT(ChildNames("later"), ElementsAre());
+    EXPECT_EQ(Parse("same", Record('H', Number(2330)) + Child(1, "a") + End(), 3), TK_Status::Complete);
+    EXPECT_THAT(ChildNames("same"), ElementsAre("a"));
+
+    // Damage ahead of the header's version is damage, not a later version.
+    EXPECT_EQ(Parse("to", Stream{'H'} + Number(3) + Number(2331), 2), TK_Status::Error);
 }
 
 TEST_F(StreamToolkitTest, NoChangedByteAndNoCutGetsPastTheStatus)
