@@ -74,8 +74,10 @@ void TurnTextWithFont()
 
 } // namespace
 
-TextSegmentScope::TextSegmentScope(SceneKey key) : m_style(OpenStyleSegment(key))
+TextSegmentScope::TextSegmentScope(const TextAttributes& font, SceneKey key)
+    : m_style(OpenStyleSegment(key)), m_font(font.Key())
 {
+    TextState::ApplyFont(font);
     if (g_textState.hyperlink)
         m_hyperlink.emplace(LoadEString("hyperlink%d", RecordNumber(g_textState.hyperlink)));
 }
