@@ -49,6 +49,9 @@ void OrientSymbolIn3D(double angle, bool flip, const mgXform_c* xform)
     // Both angles give the direction of the baseline, so their sum would turn the symbol away from its text.
     orientation *= mg_RotateXform(angle != 0 ? angle : g_textState.FontAngle(), mgUnitVector_c::zAxis());
     orientation *= xform ? *xform : g_textState.transform.inverse();
+    // The symbol is scaled and moved to its pen after this, which would scale a translation as well. Text
+    // stands at its pen whatever its plane's origin, and so does the symbol.
+    orientation.translation = {};
     Graphics().SetRenderingOptions("no attribute lock");
     Graphics().SetModellingMatrix(XformToMatrix(orientation));
 }

@@ -227,6 +227,23 @@ TEST_F(TextEntityTest, SymbolIn3DIsTurnedLikeTheTextBesideIt)
     }
 }
 
+TEST_F(TextEntityTest, SymbolIn3DStandsAtItsPenWhereverItsPlaneLies)
+{
+    g_textState.is3DText = true;
+    mgXform_c moved = Upright();
+    moved.translation = {5, 6, 7};
+    const std::string onPlane = Newest(DrawItem({{1, 2, 3}, moved, 0, 2.5, L"T", L"BAR"}));
+    g_textState.transform = mg_TranslateXform({5, 6, 7});
+    const std::string inModel =
+        Newest(DrawItem({.position = {1, 2, 3}, .size = 2.5, .categoryName = L"T", .symbolName = L"BAR"}));
+
+    // Upright takes the offset (0.25, 0.25, 0) to (0.25, 0, 0.25).
+    EXPECT_THAT(*SegmentAt(onPlane).matrix,
+                MatrixNear({2, 0, 0, 0, 0, 0, 2, 0, 0, -2, 0, 0, 1.25F, 2, 3.25F, 1}));
+    EXPECT_THAT(*SegmentAt(inModel).matrix,
+                MatrixNear({2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 1.25F, 2.25F, 3, 1}));
+}
+
 TEST_F(TextEntityTest, WordsOfASymbolUndoItsScaleIn3DOnly)
 {
     const SymbolItemRecord words{.size = 5, .categoryName = L"T", .symbolName = L"WORDS"};
