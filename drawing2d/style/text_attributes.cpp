@@ -73,27 +73,6 @@ void TextAttributes::Apply() const
     }
 }
 
-void SegSetTextFontName(const EString& face, FontStyle style, bool is3D)
-{
-    TextAttributes attributes;
-    attributes.SetFontName(face, style, is3D);
-    attributes.Apply();
-}
-
-void SegSetTextSize(double size)
-{
-    TextAttributes attributes;
-    attributes.SetSize(size);
-    attributes.Apply();
-}
-
-void SegSetTextWidthScale(double factor)
-{
-    TextAttributes attributes;
-    attributes.SetWidthScale(factor);
-    attributes.Apply();
-}
-
 void SegSetTextAlignment(const EString& alignment) { Graphics().SetTextAlignment(alignment.GetAsUTF8()); }
 
 void SegScaleUniform(double factor)

@@ -41,9 +41,5 @@ private:
     std::vector<Setting> m_settings;
 };
 
-void SegSetTextFontName(const EString& face, FontStyle style, bool is3D);
-/// In world units. A size that is not positive sets nothing.
-void SegSetTextSize(double size);
-void SegSetTextWidthScale(double factor);
 void SegSetTextAlignment(const EString& alignment);
 void SegScaleUniform(double factor);

@@ -198,9 +198,10 @@ TEST_F(TextBlockTest, LinkedNoteHasItsOwnSegmentBelowTheSharedStyle)
     DrawTextBlock(plain, nullptr);
 
     const std::string style = g_textState.BuildStyleKey().GetAsUTF8();
-    const std::string fontSegment = style + "/" + g_textState.FontAttributes(1).Key().GetAsUTF8();
+    const std::string fontName = g_textState.FontAttributes(1).Key().GetAsUTF8();
+    const std::string fontSegment = style + "/" + fontName;
     ASSERT_THAT(ChildNames("."), ElementsAre(style));
-    ASSERT_EQ(Newest(style), fontSegment);
+    ASSERT_THAT(ChildNames(style), ElementsAre(fontName));
     ASSERT_THAT(ChildNames(fontSegment), ElementsAre("hyperlink1"));
     ASSERT_THAT(ChildNames(fontSegment + "/hyperlink1"), ElementsAre(StartsWith("symbol")));
     EXPECT_EQ(Option(fontSegment + "/hyperlink1", "URLLink"), EString(link.url));
