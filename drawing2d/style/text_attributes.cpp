@@ -26,28 +26,51 @@ std::string VectorFontSuffix(FontStyle style)
 
 } // namespace
 
-void SegSetTextFontName(const EString& face, FontStyle style, bool is3D)
+void TextAttributes::SetFontName(const EString& face, FontStyle style, bool is3D)
 {
     std::string name = FontUtils::GetEnglishFontName(face).GetAsUTF8();
     if (!style.IsPlain() || (!is3D && !IsStrokeFont(face)))
         name += VectorFontSuffix(style);
-    Graphics().SetTextFont("name=" + name);
-    Graphics().SetTextFont(is3D ? "transforms" : "no transforms");
+    m_settings.push_back({false, "name=" + name});
+    m_settings.push_back({false, is3D ? "transforms" : "no transforms"});
 }
 
-void SegSetTextSize(double size)
+void TextAttributes::SetSize(double size)
 {
     if (size > 0) {
-        Graphics().SetTextFont("size tolerance=0 pt");
-        Graphics().SetTextFont(LoadEString("size=%lf wsu", size).GetAsUTF8());
+        m_settings.push_back({false, "size tolerance=0 pt"});
+        m_settings.push_back({false, LoadEString("size=%lf wsu", size).GetAsUTF8()});
     }
 }
 
-void SegSetTextWidthScale(double factor)
+void TextAttributes::SetWidthScale(double factor)
 {
     constexpr double kTolerance = 1e-5;
     if (std::abs(1 - factor) > kTolerance)
-        Graphics().SetTextFont(LoadEString("width scale=%lf", factor).GetAsUTF8());
+        m_settings.push_back({false, LoadEString("width scale=%lf", factor).GetAsUTF8()});
+}
+
+void TextAttributes::SetAlignment(const EString& alignment)
+{
+    m_settings.push_back({true, alignment.GetAsUTF8()});
+}
+
+EString TextAttributes::Key() const
+{
+    std::string settings;
+    for (const auto& [isAlignment, text] : m_settings)
+        settings += (isAlignment ? "alignment " : "font ") + text + "\n";
+    return LoadEString(L"font%u", Utils::HashKey(settings));
+}
+
+void TextAttributes::Apply() const
+{
+    for (const auto& [isAlignment, text] : m_settings) {
+        if (isAlignment)
+            Graphics().SetTextAlignment(text);
+        else
+            Graphics().SetTextFont(text);
+    }
 }
 
 void SegSetTextAlignment(const EString& alignment) { Graphics().SetTextAlignment(alignment.GetAsUTF8()); }

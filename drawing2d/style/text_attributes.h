@@ -4,6 +4,8 @@
 #include "platform/foundation/estring.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 /// The style flags of a font record.
 struct FontStyle {
@@ -16,9 +18,28 @@ struct FontStyle {
     std::uint32_t flags = 0;
 };
 
-void SegSetTextFontName(const EString& face, FontStyle style, bool is3D);
-/// In world units. A size that is not positive sets nothing.
-void SegSetTextSize(double size);
-void SegSetTextWidthScale(double factor);
+/// The text settings that a segment is to be given, gathered first so that texts that are given the same ones
+/// can share a segment, and those given others never do.
+class TextAttributes {
+public:
+    void SetFontName(const EString& face, FontStyle style, bool is3D);
+    /// In world units. A size that is not positive sets nothing.
+    void SetSize(double size);
+    void SetWidthScale(double factor);
+    void SetAlignment(const EString& alignment);
+
+    /// A segment name that stands for the settings: equal settings give equal names.
+    EString Key() const;
+    /// Makes the settings on the open segment, in the order that they were gathered.
+    void Apply() const;
+
+private:
+    struct Setting {
+        bool isAlignment = false;
+        std::string text;
+    };
+    std::vector<Setting> m_settings;
+};
+
 void SegSetTextAlignment(const EString& alignment);
 void SegScaleUniform(double factor);

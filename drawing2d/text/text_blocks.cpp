@@ -105,8 +105,7 @@ void DrawTextBlock(TextBlockRecord& block, const HyperlinkRecord* hyperlink)
     g_textState.text = block.text;
     WrapIfTooWide(block, g_textState.text);
 
-    const TextSegmentScope segment;
-    g_textState.ApplyFont(1);
+    const TextSegmentScope segment(g_textState.FontAttributes(1));
     DrawLines();
 }
 

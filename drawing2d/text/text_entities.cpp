@@ -45,10 +45,10 @@ void SetOffsetOptions(const mgVector_c& offset)
 }
 
 // The text of a notes area is placed in 3D like any other, but its font is a 2D one.
-void ApplyEntityFont(double scale, bool inNotesArea)
+TextAttributes EntityFont(double scale, bool inNotesArea)
 {
     const ScopedValue is3DText(g_textState.is3DText, g_textState.is3DText && !inNotesArea);
-    g_textState.ApplyFont(scale);
+    return g_textState.FontAttributes(scale);
 }
 
 } // namespace
@@ -68,9 +68,8 @@ void DrawTextEntity(TextRecord& record, bool fromViewBucket, bool notesOn, Scene
         offset.set_z(g_textState.depthOffset);
 
     const bool inNotesArea = IsInNotesArea();
-    const TextSegmentScope scope(segment);
+    const TextSegmentScope scope(EntityFont(record.scale, inNotesArea), segment);
     g_textState.lastTextHeight = record.scale;
-    ApplyEntityFont(record.scale, inNotesArea);
     if (StandsBetweenAsterisks(record.text))
         SetOffsetOptions(offset);
     DrawTextString(record.position + offset, record.text, SumOfAdvances(record), record.angle, plane);
@@ -88,8 +87,7 @@ bool DrawSymbolItem(SymbolItemRecord& record)
     const mgVector_c offset =
         mgVector_c{size * kMargin, record.size * kMargin, 0} * OrientationOf(record.angle, plane);
 
-    const TextSegmentScope scope;
-    g_textState.ApplyFont(g_textState.lastTextHeight * kFilledShare);
+    const TextSegmentScope scope(g_textState.FontAttributes(g_textState.lastTextHeight * kFilledShare));
     const SymbolDefinition* symbol = GetSymbolLibrary().FindSymbol(record.categoryName, record.symbolName);
     if (symbol)
         DrawSymbol(record.position + offset, size * kFilledShare, *symbol, record.angle, record.size < 0,

@@ -49,6 +49,9 @@ void OrientSymbolIn3D(double angle, bool flip, const mgXform_c* xform)
     // Both angles give the direction of the baseline, so their sum would turn the symbol away from its text.
     orientation *= mg_RotateXform(angle != 0 ? angle : g_textState.FontAngle(), mgUnitVector_c::zAxis());
     orientation *= xform ? *xform : g_textState.transform.inverse();
+    // The symbol is scaled and moved to its pen after this, which would scale a translation as well. Text
+    // stands at its pen whatever its plane's origin, and so does the symbol.
+    orientation.translation = {};
     Graphics().SetRenderingOptions("no attribute lock");
     Graphics().SetModellingMatrix(XformToMatrix(orientation));
 }
@@ -74,8 +77,10 @@ void TurnTextWithFont()
 
 } // namespace
 
-TextSegmentScope::TextSegmentScope(SceneKey key) : m_style(OpenStyleSegment(key))
+TextSegmentScope::TextSegmentScope(const TextAttributes& font, SceneKey key)
+    : m_style(OpenStyleSegment(key)), m_font(font.Key())
 {
+    TextState::ApplyFont(font);
     if (g_textState.hyperlink)
         m_hyperlink.emplace(LoadEString("hyperlink%d", RecordNumber(g_textState.hyperlink)));
 }

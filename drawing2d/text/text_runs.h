@@ -2,18 +2,21 @@
 #pragma once
 
 #include "addin/core/segments.h"
+#include "drawing2d/style/text_attributes.h"
 #include "drawing2d/symbols/symbol_library.h"
 
 #include <optional>
 
-/// Keeps open the segment that text goes into: that of its style, or the current hyperlink's below it.
+/// Keeps open the segment that text goes into: one for its font below that of its style, which texts drawn
+/// alike share, and the current hyperlink's below that. Sets the font there.
 class [[nodiscard]] TextSegmentScope {
 public:
     /// The segment of the key takes the place of the style's.
-    explicit TextSegmentScope(SceneKey key = kNoKey);
+    explicit TextSegmentScope(const TextAttributes& font, SceneKey key = kNoKey);
 
 private:
     SegmentScope m_style;
+    SegmentScope m_font;
     std::optional<SegmentScope> m_hyperlink;
 };
 

@@ -2,7 +2,6 @@
 
 #include "drawing2d/primitives/vectors.h"
 #include "drawing2d/style/drawing_style.h"
-#include "drawing2d/style/text_attributes.h"
 #include "drawing2d/text/text_tokens.h"
 #include "platform/foundation/format.h"
 #include "platform/utilities/system.h"
@@ -106,15 +105,22 @@ void TextState::Reset()
     transform = {};
 }
 
-void TextState::ApplyFont(double scale) const
+TextAttributes TextState::FontAttributes(double scale) const
 {
+    TextAttributes attributes;
     if (font) {
         const EString face = FaceToDraw(*this);
-        SegSetTextSize(height * scale);
-        SegSetTextWidthScale(WidthScaleOf(*font));
-        SegSetTextFontName(face, {font->styleFlags}, is3DText);
-        SegSetTextAlignment(".");
+        attributes.SetSize(height * scale);
+        attributes.SetWidthScale(WidthScaleOf(*font));
+        attributes.SetFontName(face, {font->styleFlags}, is3DText);
+        attributes.SetAlignment(".");
     }
+    return attributes;
+}
+
+void TextState::ApplyFont(const TextAttributes& font)
+{
+    font.Apply();
     SetLineAndEdgePattern("----");
 }
 

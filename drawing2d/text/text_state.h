@@ -1,6 +1,7 @@
 // The current font and text block, which the text items of a display list hand on to those after them.
 #pragma once
 
+#include "drawing2d/style/text_attributes.h"
 #include "drawing2d/text/fonts.h"
 
 struct BlockPlacement {
@@ -15,8 +16,11 @@ struct TextState {
     /// Lets go of the records. The 3D flag, the depth offset and the last text height stay.
     void Reset();
 
+    /// What the current font gives text drawn at the scale: nothing without a font.
+    TextAttributes FontAttributes(double scale) const;
     /// Sets the open segment's text attributes from the current font, and makes its lines solid.
-    void ApplyFont(double scale) const;
+    void ApplyFont(double scale) const { ApplyFont(FontAttributes(scale)); }
+    static void ApplyFont(const TextAttributes& font);
     /// The name of the segment that texts of the current font and block share.
     EString BuildStyleKey() const;
 

@@ -123,8 +123,8 @@ TEST_F(AnnotationTest, TextsOfNearlyEqualFontsShareASegment)
     EXPECT_THAT(GeometryIn(layer + "Text1"), SizeIs(2));
     EXPECT_THAT(Texts(layer + "Text1", Attribute::Color),
                 ElementsAre("geometry=(r=0 g=0 b=1)", "text=(r=0 g=0 b=1)"));
-    EXPECT_THAT(Texts(layer + "Text2", Attribute::TextFont),
-                testing::IsSupersetOf({"name = `Arial`", "size=0.002520 wsu"}));
+    EXPECT_THAT(Texts(layer + "Text2", Attribute::TextFont), Contains("name = `Arial`"));
+    EXPECT_EQ(DrawnWith(TextKey(layer + "Text2", "12.5"), Attribute::TextFont, "size"), "0.002520 wsu");
     EXPECT_THAT(Texts(layer + "Text3", Attribute::TextSize), ElementsAre("0.00264583"));
     EXPECT_THAT(Texts(layer + "Text3", Attribute::TextFont), Contains("name = `a, size=9`"));
 }

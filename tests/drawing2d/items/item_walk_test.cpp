@@ -133,7 +133,7 @@ TEST_F(ItemWalkTest, HyperlinkBelongsToTheNearestTextBeforeIt)
                 UnorderedElementsAre(Pair(items[1].payload.get(), items[4].payload.get()),
                                      Pair(items[6].payload.get(), items[7].payload.get())));
     Walk(items);
-    const std::vector<std::string> links = FindSegments("*/hyperlink*");
+    const std::vector<std::string> links = FindSegments("*/*/hyperlink*");
     ASSERT_THAT(links, SizeIs(1));
     EXPECT_EQ(Option(links[0], "URLLink"), "second");
     EXPECT_THAT(GeometryIn(links[0]), SizeIs(1));

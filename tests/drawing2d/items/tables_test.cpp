@@ -5,7 +5,6 @@
 #include "tests/drawing2d/items/model_2d_fixture.h"
 
 using standin::Attribute;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -96,15 +95,12 @@ TEST_F(TablesTest, TableIsMarkedForTheViewer)
 
 TEST_F(TablesTest, TextIsFlatInTheFlatViewOnly)
 {
-    const auto fontOf = [&](const std::string& table) {
-        return Texts(table + "/" + ChildNames(table).at(0), Attribute::TextFont);
-    };
     g_textState.is3DText = true;
 
     Draw({TableIn(1), FontItem(), TextItem(L"a"), end, TableIn(200), TextItem(L"b"), end});
 
-    EXPECT_THAT(fontOf(Bom(1)), Contains("transforms"));
-    EXPECT_THAT(fontOf(Bom(2)), Contains("no transforms"));
+    EXPECT_EQ(DrawnWith(TextKey(Bom(1), "a"), Attribute::TextFont, "transforms"), "on");
+    EXPECT_EQ(DrawnWith(TextKey(Bom(2), "b"), Attribute::TextFont, "transforms"), "off");
     EXPECT_TRUE(g_textState.is3DText);
 }
 

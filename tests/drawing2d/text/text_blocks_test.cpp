@@ -1,10 +1,14 @@
 #include "drawing2d/text/text_blocks.h"
 
+#include "addin/core/scope_exit.h"
+#include "drawing2d/text/text_entities.h"
 #include "drawing2d/text/text_tokens.h"
+#include "standin/utilities/ui_language.h"
 #include "tests/drawing2d/text/text_test.h"
 
 #include <numbers>
 
+using standin::Attribute;
 using standin::Geometry;
 using testing::DoubleEq;
 using testing::ElementsAre;
@@ -176,7 +180,7 @@ TEST_F(TextBlockTest, TurnedNoteCarriesItsRunsAndSymbolAlongTheBaseline)
     EXPECT_THAT(texts[1].points, At(3, ab + 3 * 2 * 1.1));
     EXPECT_THAT(texts[2].points, At(7, 0));
     EXPECT_EQ(Details(texts[1]).angle, font.angle);
-    EXPECT_THAT(*SegmentAt(Newest(Newest("."))).matrix,
+    EXPECT_THAT(*SegmentAt(Newest(Newest(Newest(".")))).matrix,
                 MatrixNear({0, 3, 0, 0, 3, 0, 0, 0, 0, 0, -3, 0, 3, ab, 0, 1}));
 }
 
@@ -194,13 +198,35 @@ TEST_F(TextBlockTest, LinkedNoteHasItsOwnSegmentBelowTheSharedStyle)
     DrawTextBlock(plain, nullptr);
 
     const std::string style = g_textState.BuildStyleKey().GetAsUTF8();
+    const std::string fontName = g_textState.FontAttributes(1).Key().GetAsUTF8();
+    const std::string fontSegment = style + "/" + fontName;
     ASSERT_THAT(ChildNames("."), ElementsAre(style));
-    ASSERT_THAT(ChildNames(style), ElementsAre("hyperlink1"));
-    ASSERT_THAT(ChildNames(style + "/hyperlink1"), ElementsAre(StartsWith("symbol")));
-    EXPECT_EQ(Option(style + "/hyperlink1", "URLLink"), EString(link.url));
-    EXPECT_EQ(Option(Newest(style + "/hyperlink1"), "URLLink"), EString(link.url));
-    EXPECT_EQ(Option(style, "URLLink"), "");
-    EXPECT_EQ(SegmentAt(style).geometry.size(), 1U);
+    ASSERT_THAT(ChildNames(style), ElementsAre(fontName));
+    ASSERT_THAT(ChildNames(fontSegment), ElementsAre("hyperlink1"));
+    ASSERT_THAT(ChildNames(fontSegment + "/hyperlink1"), ElementsAre(StartsWith("symbol")));
+    EXPECT_EQ(Option(fontSegment + "/hyperlink1", "URLLink"), EString(link.url));
+    EXPECT_EQ(Option(Newest(fontSegment + "/hyperlink1"), "URLLink"), EString(link.url));
+    EXPECT_EQ(Option(fontSegment, "URLLink"), "");
+    EXPECT_EQ(SegmentAt(fontSegment).geometry.size(), 1U);
+}
+
+TEST_F(TextBlockTest, TextsAfterANoteKeepTheNotesFontAndTheirOwn)
+{
+    Draw({.text = L"note"});
+    TextRecord twice{.scale = 2, .text = L"twice"};
+    DrawTextEntity(twice, false, false, kNoKey);
+    const ScopedValue hebrew(standin::PretendedUiLanguage(), 0x040D);
+    TextBlockRecord hebrewNote{.text = L"\u05D0"};
+    DrawTextBlock(hebrewNote, nullptr);
+    TextBlockRecord plainNote{.text = L"plain"};
+    DrawTextBlock(plainNote, nullptr);
+
+    EXPECT_EQ(DrawnWith(TextKey(".", "note"), Attribute::TextFont, "size"), "3.000000 wsu");
+    EXPECT_EQ(DrawnWith(TextKey(".", "twice"), Attribute::TextFont, "size"), "6.000000 wsu");
+    EXPECT_EQ(DrawnWith(TextKey(".", "\u05D0"), Attribute::TextFont, "name"), "Miriam-GDI-VECTOR");
+    EXPECT_EQ(DrawnWith(TextKey(".", "plain"), Attribute::TextFont, "name"),
+              DrawnWith(TextKey(".", "note"), Attribute::TextFont, "name"));
+    EXPECT_THAT(ChildNames("."), ElementsAre(g_textState.BuildStyleKey().GetAsUTF8()));
 }
 
 TEST_F(TextBlockTest, NoteWithoutAFontIsDrawnAtItsAnchor)

@@ -25,20 +25,20 @@ mgXform_c Upright() { return mg_RotateXform(kQuarterTurn, {1, 0, 0}); }
 
 class TextEntityTest : public TextTest {
 protected:
-    // Each draws below a segment of its own, and returns the path of the style segment there.
+    // Each draws below a segment of its own, and returns the path of the font's segment there.
 
     std::string Draw(TextRecord record, bool fromViewBucket = false, bool notesOn = false)
     {
         const SegmentScope segment("case" + std::to_string(++m_cases));
         DrawTextEntity(record, fromViewBucket, notesOn, kNoKey);
-        return Newest(Newest("."));
+        return Newest(Newest(Newest(".")));
     }
 
     std::string DrawItem(SymbolItemRecord record, bool expectFound = true)
     {
         const SegmentScope segment("case" + std::to_string(++m_cases));
         EXPECT_EQ(DrawSymbolItem(record), expectFound);
-        return Newest(Newest("."));
+        return Newest(Newest(Newest(".")));
     }
 
     std::vector<float> PositionIn(const std::string& path) { return GeometryIn(path).at(0).points; }
@@ -54,7 +54,7 @@ TEST_F(TextEntityTest, TextIn2DIsScaledTurnedAndLiftedToItsBaseline)
     EXPECT_THAT(PositionIn(style), At(10 - 2 * kDescent, 20, 5));
     EXPECT_EQ(Details(GeometryIn(style).at(0)).text, "50%");
     EXPECT_EQ(Details(GeometryIn(style).at(0)).angle, kQuarterTurn);
-    EXPECT_THAT(FontOf(style), Contains("size=6.000000 wsu"));
+    EXPECT_EQ(DrawnWith(TextKey(style, "50%"), Attribute::TextFont, "size"), "6.000000 wsu");
     EXPECT_THAT(ChildNames(style), IsEmpty());
 }
 
@@ -109,8 +109,35 @@ TEST_F(TextEntityTest, GivenSegmentAndTheLastNotesLinkAreUsed)
     DrawTextEntity(text, false, false, SegmentScope("elsewhere").Key());
 
     EXPECT_THAT(ChildNames("."), ElementsAre("elsewhere"));
-    EXPECT_EQ(GeometryIn("elsewhere/hyperlink1").size(), 1U);
-    EXPECT_EQ(Option("elsewhere/hyperlink1", "URLLink"), "https://example.com");
+    const std::string linked = Newest("elsewhere") + "/hyperlink1";
+    EXPECT_EQ(GeometryIn(linked).size(), 1U);
+    EXPECT_EQ(Option(linked, "URLLink"), "https://example.com");
+}
+
+TEST_F(TextEntityTest, TextsAndSymbolsOfOneStyleKeepTheirOwnSizes)
+{
+    const SceneKey given = SegmentScope("given").Key();
+    TextRecord first{.text = L"first"};
+    DrawTextEntity(first, false, false, kNoKey);
+    SymbolItemRecord unknown{.size = 1, .categoryName = L"T", .symbolName = L"none"};
+    SymbolItemRecord words{.size = 1, .categoryName = L"T", .symbolName = L"WORDS"};
+    DrawSymbolItem(unknown);
+    DrawSymbolItem(words);
+    TextRecord twice{.scale = 2, .text = L"twice"};
+    DrawTextEntity(twice, false, false, kNoKey);
+    TextRecord givenFirst{.text = L"given first"};
+    TextRecord givenTwice{.scale = 2, .text = L"given twice"};
+    DrawTextEntity(givenFirst, false, false, given);
+    DrawTextEntity(givenTwice, false, false, given);
+
+    const auto sizeOf = [&](const char* text) {
+        return DrawnWith(TextKey(".", text), Attribute::TextFont, "size");
+    };
+    EXPECT_EQ(sizeOf("first"), "3.000000 wsu");
+    EXPECT_EQ(sizeOf("Ra"), "2.400000 wsu");
+    EXPECT_EQ(sizeOf("twice"), "6.000000 wsu");
+    EXPECT_EQ(sizeOf("given first"), "3.000000 wsu");
+    EXPECT_EQ(sizeOf("given twice"), "6.000000 wsu");
 }
 
 TEST_F(TextEntityTest, TextOfANotesAreaHasA2DFontAndIsPlacedIn3D)
@@ -125,23 +152,42 @@ TEST_F(TextEntityTest, TextOfANotesAreaHasA2DFontAndIsPlacedIn3D)
     g_textState.is3DText = true;
 
     const std::tuple<std::string, const char*, const char*> cases[] = {
-        {"config0/2dmodel/dim_annot/annot1", "annot_view_id=2", "no transforms"},
-        {"config0/2dmodel/dim_annot/annot2", "annot_view_id=1", "transforms"},
-        {"config0/2dmodel/dim_annot/annot3", "annot_view_id=0", "transforms"},
-        {"config0/2dmodel/dim_annot/annot4", "", "transforms"},
-        {"config0/2dmodel/layer-1", "annot_view_id=2", "transforms"},
-        {"sheet0/annot1", "annot_view_id=2", "transforms"},
+        {"config0/2dmodel/dim_annot/annot1", "annot_view_id=2", "off"},
+        {"config0/2dmodel/dim_annot/annot2", "annot_view_id=1", "on"},
+        {"config0/2dmodel/dim_annot/annot3", "annot_view_id=0", "on"},
+        {"config0/2dmodel/dim_annot/annot4", "", "on"},
+        {"config0/2dmodel/layer-1", "annot_view_id=2", "on"},
+        {"sheet0/annot1", "annot_view_id=2", "on"},
     };
-    for (const auto& [annotation, options, expected] : cases) {
+    for (const auto& [annotation, options, transforms] : cases) {
         setOptions(annotation, options);
         const SegmentScope layer(annotation + "/Layer0");
         TextRecord text{.text = L"a"};
         DrawTextEntity(text, false, false, layer.Key());
 
-        EXPECT_THAT(FontOf(annotation + "/Layer0"), Contains(expected)) << annotation;
-        EXPECT_THAT(ChildNames(annotation + "/Layer0"), ElementsAre(StartsWith("text3D")));
+        EXPECT_EQ(DrawnWith(TextKey(annotation, "a"), Attribute::TextFont, "transforms"), transforms)
+            << annotation;
+        EXPECT_THAT(ChildNames(Newest(annotation + "/Layer0")), ElementsAre(StartsWith("text3D")));
     }
     EXPECT_THAT(ChildNames("."), ElementsAre("annotviews", "config0", "sheet0"));
+}
+
+TEST_F(TextEntityTest, TwoDFontOfANotesAreaStaysWithItsText)
+{
+    for (const auto& [path, options] : {std::pair{"annotviews/anvw_0", "annot_view_id=2, notesarea=1"},
+                                        std::pair{"config0/2dmodel/dim_annot/annot1", "annot_view_id=2"}}) {
+        const SegmentScope segment(path);
+        Graphics().SetUserOptions(options);
+    }
+    g_textState.is3DText = true;
+    const SegmentScope layer("config0/2dmodel/dim_annot/annot1/Layer0");
+    SymbolItemRecord words{.size = 1, .categoryName = L"T", .symbolName = L"WORDS"};
+    DrawSymbolItem(words);
+    TextRecord text{.text = L"flat"};
+    DrawTextEntity(text, false, false, kNoKey);
+
+    EXPECT_EQ(DrawnWith(TextKey(".", "flat"), Attribute::TextFont, "transforms"), "off");
+    EXPECT_EQ(DrawnWith(TextKey(".", "Ra"), Attribute::TextFont, "transforms"), "on");
 }
 
 TEST_F(TextEntityTest, SymbolItemOfNegativeSizeIsFlippedInsideItsSquare)
@@ -179,6 +225,23 @@ TEST_F(TextEntityTest, SymbolIn3DIsTurnedLikeTheTextBesideIt)
                     MatrixNear({0, 0, 2, 0, -2, 0, 0, 0, 0, -2, 0, 0, -0.25, 0, 0.25, 1}));
         EXPECT_THAT(Texts(symbol, Attribute::RenderingOptions), ElementsAre("no attribute lock"));
     }
+}
+
+TEST_F(TextEntityTest, SymbolIn3DStandsAtItsPenWhereverItsPlaneLies)
+{
+    g_textState.is3DText = true;
+    mgXform_c moved = Upright();
+    moved.translation = {5, 6, 7};
+    const std::string onPlane = Newest(DrawItem({{1, 2, 3}, moved, 0, 2.5, L"T", L"BAR"}));
+    g_textState.transform = mg_TranslateXform({5, 6, 7});
+    const std::string inModel =
+        Newest(DrawItem({.position = {1, 2, 3}, .size = 2.5, .categoryName = L"T", .symbolName = L"BAR"}));
+
+    // Upright takes the offset (0.25, 0.25, 0) to (0.25, 0, 0.25).
+    EXPECT_THAT(*SegmentAt(onPlane).matrix,
+                MatrixNear({2, 0, 0, 0, 0, 0, 2, 0, 0, -2, 0, 0, 1.25F, 2, 3.25F, 1}));
+    EXPECT_THAT(*SegmentAt(inModel).matrix,
+                MatrixNear({2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 1.25F, 2.25F, 3, 1}));
 }
 
 TEST_F(TextEntityTest, WordsOfASymbolUndoItsScaleIn3DOnly)

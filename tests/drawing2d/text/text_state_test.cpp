@@ -145,7 +145,9 @@ TEST_F(TextStateTest, FontNameTellsWhenTextIsDrawnAsVectors)
     };
     for (const auto& [face, flags, is3D, expected] : cases) {
         SegmentAt(".").attributes.clear();
-        SegSetTextFontName(face, {flags}, is3D);
+        TextAttributes attributes;
+        attributes.SetFontName(face, {flags}, is3D);
+        attributes.Apply();
         EXPECT_THAT(FontOf("."), ElementsAre(expected, is3D ? "transforms" : "no transforms"));
     }
 }
