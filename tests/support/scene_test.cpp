@@ -1,6 +1,7 @@
 #include "tests/support/scene_test.h"
 
 #include "addin/core/host_context.h"
+#include "addin/import/line_patterns.h"
 
 using standin::Geometry;
 using standin::SceneTree;
@@ -28,6 +29,7 @@ void PrintTo(const EString& text, std::ostream* out) { *out << testing::PrintToS
 
 SceneTest::SceneTest() : viewer(CurrentThreadId()), document(StartViewer(viewer))
 {
+    ForgetDefinedLineStyles();
     viewer.thread.kit.OpenSegmentByKey(document.model.key);
 }
 
