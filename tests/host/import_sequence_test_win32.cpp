@@ -7,6 +7,7 @@
 #include "standin/foundation/disk.h"
 #include "standin/reader/packing.h"
 #include "standin/viewer/tables_win32.h"
+#include "tests/support/damaged_zip.h"
 #include "tests/support/folders.h"
 
 #include <filesystem>
@@ -27,8 +28,10 @@ enum class Making {
     Retextured, ///< The compound file, with the picture of one texture swapped for another that has its name.
     Annotated,  ///< A drawing whose first view has notes behind the sheet, and a symbol before any text.
     Restyled,   ///< The annotated drawing, with other dashes under the names of two line styles.
-    Truncated,  ///< The compound file cut off in the middle. It and those below fail to import.
-    Damaged,    ///< The zip file with its middle overwritten.
+    RestyledZipDamaged,    ///< The restyled drawing as a zip file whose tables and model stamps fail their
+                           ///< checks.
+    Truncated,             ///< The compound file cut off in the middle. It and those below fail to import.
+    Damaged,               ///< The zip file with its middle overwritten.
     ThrowsHalfWay,         ///< A drawing that raises an exception on its second sheet.
     RestyledThrowsHalfWay, ///< The restyled drawing, raising the same exception.
 };
@@ -52,8 +55,9 @@ constexpr Document kOthers[] = {
     {"plate.qrxdrw", Making::ThrowsHalfWay},
 };
 
-constexpr const char* kMakingNames[] = {"compound",  "zip",     "retextured", "annotated",        "restyled",
-                                        "truncated", "damaged", "throwing",   "restyled_throwing"};
+constexpr const char* kMakingNames[] = {
+    "compound",  "zip",     "retextured", "annotated",        "restyled", "restyled_damaged_zip",
+    "truncated", "damaged", "throwing",   "restyled_throwing"};
 
 std::string NameOf(const Document& document)
 {
@@ -192,6 +196,11 @@ EString Make(const Document& document, const TemporaryFolder& folder)
         break;
     case Making::Restyled:
         write(StorageForm::Compound, Restyled(Annotated(description)));
+        break;
+    case Making::RestyledZipDamaged:
+        write(StorageForm::Zip, Restyled(Annotated(description)));
+        for (const char* stream : {"qxXmlContents/Tables", "ModelStamps"})
+            DamageZipEntry(path, stream);
         break;
     case Making::RestyledThrowsHalfWay:
         write(StorageForm::Compound, ThrowingHalfWay(Restyled(Annotated(description))));
@@ -502,7 +511,7 @@ TEST(OpenDocumentTest, KeepsItsSceneWhileOthersAreImportedAndTheNextIsAsInAFresh
     const TemporaryFolder folder;
     const EString keptPath = Make({"plate.qrxdrw", Making::Annotated}, folder);
     const EString failingPath = Make({"plate.qrxdrw", Making::RestyledThrowsHalfWay}, folder);
-    const EString nextPath = Make({"plate.qrxdrw", Making::Restyled}, folder);
+    const EString nextPath = Make({"plate.qrxdrw", Making::RestyledZipDamaged}, folder);
     Json fresh;
     {
         Session session;
@@ -512,6 +521,18 @@ TEST(OpenDocumentTest, KeepsItsSceneWhileOthersAreImportedAndTheNextIsAsInAFresh
     Session session;
     standin::Document& kept = ImportedAndOpen(session, keptPath);
     Json before = Json::parse(SceneText(session, kept));
+
+    // The user refuses a symbol library that holds an invalid line, and is asked again by the next import.
+    SymbolFileOption& symbolFile = session.viewer.options.symbolFile;
+    const SymbolFileOption ownSymbols = symbolFile;
+    symbolFile = {.path = folder.Write("invalid.sym", "#GTOL,\n*FLAT,\nnonsense")};
+    for (int import = 0; import < 2; ++import) {
+        Imported(session, nextPath, false);
+        const auto asks = [](const auto& message) { return message.text.Find("invalid.sym") >= 0; };
+        EXPECT_EQ(std::ranges::count_if(session.viewer.messages, asks), 1) << "import " << import;
+    }
+    symbolFile = ownSymbols;
+
     Imported(session, failingPath, false);
     Json afterwards = Imported(session, nextPath);
     Json now = Json::parse(SceneText(session, kept));

@@ -5,11 +5,9 @@
 #include "platform/classlib/com_apartment_win32.h"
 #include "platform/classlib/exceptions.h"
 #include "platform/reader/storage.h"
-#include "standin/foundation/disk.h"
 #include "standin/viewer/tables_win32.h"
+#include "tests/support/damaged_zip.h"
 #include "tests/support/import_test.h"
-
-#include <algorithm>
 
 using testing::IsEmpty;
 using testing::Optional;
@@ -32,20 +30,6 @@ standin::Streams SideStreams()
         {std::string(kModelStamps), {9, 9, 9, 9, 7, 0, 9, 9, 9}},
         {std::string(kTables), Bytes("<a><b/></a>")},
     };
-}
-
-/// Changes a byte in the middle of the packed data of the zip file's entry, whose checksum then fails.
-void DamageZipEntry(const EString& path, std::string_view name)
-{
-    constexpr std::size_t kHeaderSize = 30;
-    constexpr std::size_t kExtraLength = 28;
-    CByteArray file = *standin::ReadWholeFile(path);
-    const auto found = std::ranges::search(file, name).begin();
-    ASSERT_NE(found, file.end()) << name;
-    const std::size_t header = static_cast<std::size_t>(found - file.begin()) - kHeaderSize;
-    const std::size_t extra = file[header + kExtraLength] | (file[header + kExtraLength + 1] << 8);
-    file[header + kHeaderSize + name.size() + extra + 1] ^= 0xFF;
-    standin::ReplaceWholeFile(path, file);
 }
 
 /// The reading of a stream that fails after its first byte, as that of a damaged medium does.
