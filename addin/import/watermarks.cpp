@@ -18,7 +18,7 @@ constexpr const char* kOpeningTag = "t_Opening_Files";
 
 // A stamp that cannot be read counts as a missing one, and the storage is left as it was found.
 template <class Step>
-std::uint16_t ReadStamp(Step step) noexcept
+std::uint16_t ReadStamp(Step step)
 {
     try {
         return step();

@@ -65,7 +65,7 @@ void Fill(const CComPtr<IXMLDOMDocument>& dom, CFile& xml)
 
 // False when the document has no tables, or they cannot be read whole: a damaged stream costs only its
 // tables, and no part of it reaches the viewer. The storage is left at the document's root.
-bool CopyTables(suFileStorage& storage, const CComPtr<IXMLDOMDocument>& dom) noexcept
+bool CopyTables(suFileStorage& storage, const CComPtr<IXMLDOMDocument>& dom)
 {
     try {
         if (!storage.openItem(Read, L"qxXmlContents", Storage))
