@@ -18,6 +18,16 @@ EString FileTitleOf(const EString& path)
     return dot < 0 ? name : name.Left(dot);
 }
 
+bool IsAbsolutePath(const EString& path)
+{
+    const std::wstring& text = path.GetAsWide();
+    const auto isSeparator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    const auto isLetter = [](wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); };
+    if (text.size() >= 3 && isLetter(text[0]) && text[1] == L':' && isSeparator(text[2]))
+        return true;
+    return text.size() >= 3 && isSeparator(text[0]) && isSeparator(text[1]) && !isSeparator(text[2]);
+}
+
 std::filesystem::path ToFileSystemPath(const EString& path)
 {
     const std::string text = path.GetAsUTF8();

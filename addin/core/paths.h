@@ -12,6 +12,9 @@ EString FileNameOf(const EString& path);
 /// The file name without its extension.
 EString FileTitleOf(const EString& path);
 
+/// With a drive and a separator, or on a server's share. Any other path is found from the current folder.
+bool IsAbsolutePath(const EString& path);
+
 /// The same path, whatever the locale.
 std::filesystem::path ToFileSystemPath(const EString& path);
 

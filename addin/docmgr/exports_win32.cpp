@@ -1,13 +1,18 @@
 #include "addin/docmgr/exports.h"
 
+#include "addin/core/paths.h"
+
 #include <bit>
 
 #include <windows.h>
 
 DocMgrExports LoadDocMgrExports(const EString& libraryPath)
 {
-    const HMODULE library =
-        LoadLibraryExW(libraryPath.GetAsWide().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    // The library and what it needs come from its own folder and the system's, never from the current folder.
+    constexpr DWORD kSearch = LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS;
+    const HMODULE library = IsAbsolutePath(libraryPath)
+                                ? LoadLibraryExW(libraryPath.GetAsWide().c_str(), nullptr, kSearch)
+                                : nullptr;
     if (!library)
         return {};
 

@@ -24,10 +24,14 @@ EString PathBesideExecutable()
     return folder.IsEmpty() ? EString() : ConcatWideText(folder, kLibraryName);
 }
 
+// A path without its folder would be looked for in the current folder, which may be that of the user's
+// document, and a library put there would be loaded. Such a path is no path.
+EString AbsoluteOrNone(const EString& path) { return IsAbsolutePath(path) ? path : EString(); }
+
 EString PathAmongSharedLibraries()
 {
     for (EString& path : SharedLibraryPaths()) {
-        if (path.MakeLower().Find(kLibraryName) >= 0)
+        if (path.MakeLower().Find(kLibraryName) >= 0 && IsAbsolutePath(path))
             return path;
     }
     return {};
@@ -37,7 +41,7 @@ EString Search(bool insideCadInstall)
 {
     EString path = insideCadInstall ? PathBesideExecutable() : EString();
     if (!IsOnDisk(path))
-        path = InProcessServerPath(kProgId);
+        path = AbsoluteOrNone(InProcessServerPath(kProgId));
     if (!IsOnDisk(path))
         path = PathAmongSharedLibraries();
     return IsDocMgrTooOld(MajorFileVersion(path)) ? EString() : path;

@@ -1,6 +1,8 @@
 #include "addin/docmgr/server.h"
 
 #include "addin/core/paths.h"
+#include "addin/core/registry_win32.h"
+#include "addin/core/text.h"
 #include "addin/docmgr/path_array_win32.h"
 #include "platform/classlib/automation_win32.h"
 #include "platform/classlib/com_ptr_win32.h"
@@ -16,9 +18,24 @@ namespace {
 constexpr LONG kReferenceSearchMask = 16;
 constexpr LONG kAssemblySearchMask = 48;
 
+// COM would look for a server that is registered without its folder in the current folder, which may be that
+// of the user's document.
+bool IsRegisteredWithoutItsFolder(const CLSID& classId)
+{
+    wchar_t classText[std::size("{00000000-0000-0000-0000-000000000000}")];
+    if (!StringFromGUID2(classId, classText, std::size(classText)))
+        return false;
+    const RegistryKey server(HKEY_CLASSES_ROOT,
+                             ConcatWideTextFront(L"CLSID\\", classText) + "\\InprocServer32");
+    const std::optional<EString> path = server.GetText("");
+    return path && !IsAbsolutePath(*path);
+}
+
 HRESULT CreateDocMgrFactory(CComPtr<IDocMgrFactory>& factory)
 {
     factory.Release();
+    if (IsRegisteredWithoutItsFolder(CLSID_DocMgrFactory))
+        return E_ACCESSDENIED;
     CComPtr<IUnknown> object;
     HRESULT result =
         CoCreateInstance(CLSID_DocMgrFactory, nullptr, CLSCTX_ALL, IID_IUnknown, object.ReceiveVoid());

@@ -21,9 +21,13 @@ void ResetImportState() noexcept
     RenewOlePixelAllowance();
     ForgetItemsTakenByTables();
     g_current2DModelKey = kNoKey;
-    g_drawingStyle = {.depthOffset = g_drawingStyle.depthOffset};
+    g_drawingStyle = {};
     g_polylineBuffer.clear();
     g_textState.Reset();
+    // The walks of one import hand these on to each other; another document's notes and symbols have their
+    // own.
+    g_textState.depthOffset = TextState().depthOffset;
+    g_textState.lastTextHeight = TextState().lastTextHeight;
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // This is the one place that lets go of it.
 #pragma once
 
-/// Spans an import. However that ends, nothing refers to its document or its scene afterwards. Counters,
-/// the depth offsets and the last text height are plain numbers, and carry over.
+/// Spans an import. However that ends, nothing refers to its document or its scene afterwards, and the next
+/// import starts with the depth offsets and the last text height of a fresh module. Counters carry over.
 class [[nodiscard]] ImportStateScope {
 public:
     ImportStateScope();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -13,6 +15,13 @@ constexpr double kWorldUnitsPerStyleUnit = 0.00508;
 constexpr double kShortestSegment = 1e-8;
 constexpr const char* kParallelLine =
     ", parallel, 1.5 weight, 0.01000 oru dash, blank, 0.01000 oru dash, segmented";
+/// Joins a name that another definition holds to its number. No style's own name holds it.
+constexpr char kUniqueNameMark = '~';
+
+/// The kit's patterns are global to it and it cannot tell what a name is defined as, so this remembers every
+/// name that the module has defined, with its definition, for all documents of the process. Keys are lower
+/// case: a name that differs from another only in case names the same pattern.
+std::map<std::string, std::string> g_definedPatterns;
 
 bool IsPlain(wchar_t character)
 {
@@ -55,7 +64,32 @@ EString DefinitionOf(const moLineStyle_c& style, const CDispListsDoc& doc)
     return definition;
 }
 
+std::string KeyOf(std::string name)
+{
+    std::ranges::transform(name, name.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return name;
+}
+
+bool HoldsAnother(const std::string& name, const std::string& definition)
+{
+    const auto held = g_definedPatterns.find(KeyOf(name));
+    return held != g_definedPatterns.end() && held->second != definition;
+}
+
+// Another document, or another style of this one, may have defined the name differently, and its lines
+// would then be drawn with these dashes.
+std::string UniqueName(const std::string& name, const std::string& definition)
+{
+    std::string unique = name;
+    for (int number = 1; HoldsAnother(unique, definition); ++number)
+        unique = name + kUniqueNameMark + std::to_string(number);
+    return unique;
+}
+
 } // namespace
+
+void ForgetDefinedLineStyles() { g_definedPatterns.clear(); }
 
 void DefineLineStyles(CDispListsDoc& doc)
 {
@@ -66,7 +100,10 @@ void DefineLineStyles(CDispListsDoc& doc)
             continue;
         const EString name = ConcatTextFront(
             "lmn-", std::ranges::all_of(style->name, IsPlain) ? style->name : LoadEString("$%d", i));
-        Graphics().DefineLineStyle(name.GetAsUTF8(), DefinitionOf(*style, doc).GetAsUTF8());
-        styles->addHOOPSLineName(i, name.GetAsWide());
+        const std::string definition = DefinitionOf(*style, doc).GetAsUTF8();
+        const std::string unique = UniqueName(name.GetAsUTF8(), definition);
+        Graphics().DefineLineStyle(unique, definition);
+        g_definedPatterns[KeyOf(unique)] = definition;
+        styles->addHOOPSLineName(i, EString(unique).GetAsWide());
     }
 }

@@ -1,6 +1,8 @@
 #include "addin/import/watermarks.h"
 
 #include "addin/core/resources.h"
+#include "addin/core/scope_exit.h"
+#include "platform/classlib/exceptions.h"
 #include "platform/reader/storage.h"
 #include "platform/utilities/scene_utilities.h"
 #include "platform/viewer/document.h"
@@ -14,28 +16,42 @@ using enum suFileStorage::Item;
 
 constexpr const char* kOpeningTag = "t_Opening_Files";
 
+// A stamp that cannot be read counts as a missing one, and the storage is left as it was found.
+template <class Step>
+std::uint16_t ReadStamp(Step step)
+{
+    try {
+        return step();
+    } catch (const CException&) {
+        return 0;
+    }
+}
+
 std::uint16_t ReadUpdateStamp(suFileStorage& storage)
 {
-    std::uint16_t stamp = 0;
     const EString storageName = LoadEString("_DL_VERSION_%d", storage.loadDLVersion());
-    if (storage.openItem(Read, storageName.GetAsWide(), Storage) &&
-        storage.openItem(Read, L"DLUpdateStamp", Stream) &&
+    if (!storage.openItem(Read, storageName.GetAsWide(), Storage))
+        return 0;
+    const ScopeExit close([&] {
+        storage.closeStream();
+        storage.closeStorage();
+    });
+    std::uint16_t stamp = 0;
+    if (storage.openItem(Read, L"DLUpdateStamp", Stream) &&
         storage.getUncompressedStreamSize() >= sizeof stamp)
         storage.getArchive() >> stamp;
-    storage.closeStream();
-    storage.closeStorage();
     return stamp;
 }
 
 std::uint16_t ReadModelStamp(suFileStorage& storage)
 {
     constexpr std::uint64_t kSizeWithoutStamps = 8;
+    const ScopeExit closeStream([&] { storage.closeStream(); });
     std::uint32_t skipped = 0;
     std::uint16_t stamp = 0;
     if (storage.openItem(Read, L"ModelStamps", Stream) &&
         storage.getUncompressedStreamSize() > kSizeWithoutStamps)
         storage.getArchive() >> skipped >> stamp;
-    storage.closeStream();
     return stamp;
 }
 
@@ -66,7 +82,8 @@ void AddRefreshWatermark(EDocument& document, WatermarkState& state)
 
 DisplayListStamps ReadDisplayListStamps(suFileStorage& storage)
 {
-    return {.displayListStamp = ReadUpdateStamp(storage), .modelStamp = ReadModelStamp(storage)};
+    return {.displayListStamp = ReadStamp([&] { return ReadUpdateStamp(storage); }),
+            .modelStamp = ReadStamp([&] { return ReadModelStamp(storage); })};
 }
 
 void AddDocumentWatermark(EDocument& document, const EString& text, const EString& tag)

@@ -1,5 +1,7 @@
 #include "addin/import/xml_tables.h"
 
+#include "addin/core/scope_exit.h"
+#include "platform/classlib/exceptions.h"
 #include "platform/reader/storage.h"
 #include "platform/viewer/application.h"
 #include "platform/viewer/document.h"
@@ -61,6 +63,25 @@ void Fill(const CComPtr<IXMLDOMDocument>& dom, CFile& xml)
         loader->Load(memory);
 }
 
+// False when the document has no tables, or they cannot be read whole: a damaged stream costs only its
+// tables, and no part of it reaches the viewer. The storage is left at the document's root.
+bool CopyTables(suFileStorage& storage, const CComPtr<IXMLDOMDocument>& dom)
+{
+    try {
+        if (!storage.openItem(Read, L"qxXmlContents", Storage))
+            return false;
+        const ScopeExit close([&] {
+            storage.closeStream();
+            storage.closeStorage();
+        });
+        if (storage.openItem(Read, L"Tables", Stream, kTablesStreamFlags))
+            Fill(dom, storage.getArchive().GetFile());
+        return true;
+    } catch (const CException&) {
+        return false;
+    }
+}
+
 void DeliverToNewestDocument(const CComPtr<IXMLDOMDocument>& dom)
 {
     const std::vector<EDocument*> documents = EI_Application::Get().GetDocuments();
@@ -78,12 +99,6 @@ void LoadXmlTables(suFileStorage& storage)
     storage.closeStorage();
 
     const CComPtr<IXMLDOMDocument> dom = CreateDomDocument();
-    if (!dom || !storage.openItem(Read, L"qxXmlContents", Storage))
-        return;
-    if (storage.openItem(Read, L"Tables", Stream, kTablesStreamFlags)) {
-        Fill(dom, storage.getArchive().GetFile());
-        storage.closeStream();
-    }
-    storage.closeStorage();
-    DeliverToNewestDocument(dom);
+    if (dom && CopyTables(storage, dom))
+        DeliverToNewestDocument(dom);
 }

@@ -91,16 +91,30 @@ bool LoadSymbolLibrary(SymbolLibrary& library, bool& valid)
     return contents.has_value();
 }
 
-bool EnsureSymbolLibrary()
-{
-    SymbolLibrary& library = GetSymbolLibrary();
-    if (GetSymbolFilePath() == library.path && !library.symbolsByKey.empty())
-        return true;
+namespace {
 
+// False when the file could not be read, or held invalid lines and the user declined the default library.
+bool LoadAcceptedLibrary(SymbolLibrary& library)
+{
     bool valid = true;
     const bool loaded = LoadSymbolLibrary(library, valid);
     if (valid)
         return loaded;
     return OfferDefaultLibrary(LoadText(StringId::AskDefaultForInvalidSymbols, library.path)) &&
            LoadSymbolLibrary(library, valid);
+}
+
+} // namespace
+
+bool EnsureSymbolLibrary()
+{
+    SymbolLibrary& library = GetSymbolLibrary();
+    if (GetSymbolFilePath() == library.acceptedPath && !library.symbolsByKey.empty())
+        return true;
+
+    const bool accepted = LoadAcceptedLibrary(library);
+    // A refused file has emptied and refilled the library, or left that of another path: the next import asks
+    // again.
+    library.acceptedPath = accepted ? library.path : EString();
+    return accepted;
 }

@@ -58,7 +58,8 @@ public:
 
     NameMap<SymbolDefinition> symbolsByKey; ///< By "<category-symbol>", as texts name them.
     NameMap<SymbolCategory> categories;
-    EString path; ///< Of the file that was last opened or tried.
+    EString path;         ///< Of the file that was last opened or tried.
+    EString acceptedPath; ///< Of the last file that was read whole and accepted; empty after a refusal.
 
 private:
     bool ReadLine(const EString& line);

@@ -7,6 +7,7 @@
 #include "standin/foundation/disk.h"
 #include "standin/reader/packing.h"
 #include "standin/viewer/tables_win32.h"
+#include "tests/support/damaged_zip.h"
 #include "tests/support/folders.h"
 
 #include <filesystem>
@@ -25,9 +26,14 @@ enum class Making {
     Compound,
     Zip,
     Retextured, ///< The compound file, with the picture of one texture swapped for another that has its name.
-    Truncated,  ///< The compound file cut off in the middle. It and those below fail to import.
-    Damaged,    ///< The zip file with its middle overwritten.
-    ThrowsHalfWay, ///< A drawing that raises an exception on its second sheet.
+    Annotated,  ///< A drawing whose first view has notes behind the sheet, and a symbol before any text.
+    Restyled,   ///< The annotated drawing, with other dashes under the names of two line styles.
+    RestyledZipDamaged,    ///< The restyled drawing as a zip file whose tables and model stamps fail their
+                           ///< checks.
+    Truncated,             ///< The compound file cut off in the middle. It and those below fail to import.
+    Damaged,               ///< The zip file with its middle overwritten.
+    ThrowsHalfWay,         ///< A drawing that raises an exception on its second sheet.
+    RestyledThrowsHalfWay, ///< The restyled drawing, raising the same exception.
 };
 
 struct Document {
@@ -49,7 +55,9 @@ constexpr Document kOthers[] = {
     {"plate.qrxdrw", Making::ThrowsHalfWay},
 };
 
-constexpr const char* kMakingNames[] = {"compound", "zip", "retextured", "truncated", "damaged", "throwing"};
+constexpr const char* kMakingNames[] = {
+    "compound",  "zip",     "retextured", "annotated",        "restyled", "restyled_damaged_zip",
+    "truncated", "damaged", "throwing",   "restyled_throwing"};
 
 std::string NameOf(const Document& document)
 {
@@ -91,6 +99,60 @@ std::string ThrowingHalfWay(const std::string& description)
     return json.dump();
 }
 
+/// The first view's notes take the depth of the views drawn before them, which are none, and its symbol the
+/// height of the text before it, which is none. A style that the kit knows by its number draws a line there.
+std::string Annotated(const std::string& description)
+{
+    constexpr int kNotesOn = 106;
+    constexpr int kTextDepth = 108;
+    constexpr int kFont = 10;
+    constexpr int kSymbol = 19;
+    constexpr int kText = 18;
+    constexpr int kLineStyle = 12;
+    constexpr int kLine = 4;
+    Json json = Json::parse(description);
+    Json& items = json["displayLists"]["drawingData"]["views"][0]["bucket"]["data"]["firstItems"];
+    const Json added = {
+        {{"type", kNotesOn}},
+        {{"type", kTextDepth}},
+        {{"type", kFont}, {"payload", {{"height", 0.004}, {"faceName", "Arial"}, {"lineSpacing", 0.0024}}}},
+        {{"type", kSymbol},
+         {"payload",
+          {{"categoryName", "GTOL"},
+           {"symbolName", "STRAIGHT"},
+           {"position", {0.1, 0.2, 0}},
+           {"size", 0.005}}}},
+        {{"type", kText},
+         {"payload",
+          {{"text", "NOTE"}, {"position", {0.1, 0.25, 0}}, {"scale", 3}, {"advances", {1, 1, 1, 1}}}}},
+    };
+    items.insert(items.begin(), added.begin(), added.end());
+    json["displayLists"]["lineStyleMgr"]["styles"].push_back(
+        {{"name", "ZICKZACK (2)"}, {"segments", {0.75, -0.5}}});
+    items.push_back({{"type", kLineStyle},
+                     {"payload",
+                      {{"lineStyleName", "ZICKZACK (2)"},
+                       {"color", 0},
+                       {"width", {{"standardWidth", 0}}},
+                       {"layer", 3}}}});
+    items.push_back({{"type", kLine}, {"payload", {{"start", {0.01, 0.01, 0}}, {"end", {0.02, 0.02, 0}}}}});
+    return json.dump();
+}
+
+/// Of an annotated drawing: centre lines get other dashes, and so does the style that the kit knows by its
+/// number.
+std::string Restyled(const std::string& description)
+{
+    Json json = Json::parse(description);
+    for (Json& style : json["displayLists"]["lineStyleMgr"]["styles"]) {
+        if (style["name"] == "CENTER")
+            style["segments"] = {5, -0.5, 0.5, -0.5};
+        else if (style["name"] == "ZICKZACK (2)")
+            style["segments"] = {0.25, -0.75};
+    }
+    return json.dump();
+}
+
 /// Another document may store a picture of its own under the name of a texture's picture.
 std::string Retextured(const std::string& description)
 {
@@ -128,6 +190,20 @@ EString Make(const Document& document, const TemporaryFolder& folder)
         break;
     case Making::ThrowsHalfWay:
         write(StorageForm::Compound, ThrowingHalfWay(description));
+        break;
+    case Making::Annotated:
+        write(StorageForm::Compound, Annotated(description));
+        break;
+    case Making::Restyled:
+        write(StorageForm::Compound, Restyled(Annotated(description)));
+        break;
+    case Making::RestyledZipDamaged:
+        write(StorageForm::Zip, Restyled(Annotated(description)));
+        for (const char* stream : {"qxXmlContents/Tables", "ModelStamps"})
+            DamageZipEntry(path, stream);
+        break;
+    case Making::RestyledThrowsHalfWay:
+        write(StorageForm::Compound, ThrowingHalfWay(Restyled(Annotated(description))));
         break;
     case Making::Truncated:
     case Making::Damaged: {
@@ -181,8 +257,7 @@ std::string WithoutViewerNumbers(const std::string& scene)
 /// What carries over from one import to the next on purpose, and may make the texts differ.
 std::string WithoutCarriedState(const std::string& scene)
 {
-    // The counters of 3D texts and of symbols run on for the life of the process. The depth of notes behind
-    // drawing views and the height of the last text carry over too, but take no part in these scenes.
+    // The counters of 3D texts and of symbols run on for the life of the process.
     static const std::regex text3D(R"((?:"|/)text3D(\d+)(?:"|/))");
     static const std::regex symbols(R"((?:"|/)symbol(\d+)(?:"|/))");
     return Renumber(Renumber(scene, text3D, "#"), symbols, "#");
@@ -231,6 +306,20 @@ std::map<std::string, std::string> TakeOverRenamedPictures(Json& images)
     return renamed;
 }
 
+/// A document's scene as the kit draws it, with the definitions of the kit-wide patterns and glyphs that its
+/// segments name. Only those that the first of two scenes knows are kept in the second.
+void KeepTheKitWideNamesOfTheFirst(const Json& first, Json& second)
+{
+    for (const char* kitWide : {"glyphs", "line_patterns"}) {
+        Json kept = Json::object();
+        for (const auto& [name, definition] : second["viewer"][kitWide].items()) {
+            if (first["viewer"][kitWide].contains(name))
+                kept[name] = definition;
+        }
+        second["viewer"][kitWide] = std::move(kept);
+    }
+}
+
 /// Takes out what the module keeps on purpose for all documents of the viewer, and checks that what the
 /// next document needs of it is there.
 void SetAsideWhatOutlivesADocument(Json& fresh, Json& afterwards)
@@ -254,14 +343,7 @@ void SetAsideWhatOutlivesADocument(Json& fresh, Json& afterwards)
 
     // The graphics kit's glyphs and line patterns are global to it, and a document defines again those it
     // uses.
-    for (const char* kitWide : {"glyphs", "line_patterns"}) {
-        Json kept = Json::object();
-        for (const auto& [name, definition] : afterwards["viewer"][kitWide].items()) {
-            if (fresh["viewer"][kitWide].contains(name))
-                kept[name] = definition;
-        }
-        afterwards["viewer"][kitWide] = std::move(kept);
-    }
+    KeepTheKitWideNamesOfTheFirst(fresh, afterwards);
 }
 
 void AddLines(std::vector<std::string>& lines, Json& segment, const std::string& path)
@@ -311,20 +393,51 @@ std::string Difference(const std::vector<std::string>& expected, const std::vect
     return text.empty() ? "the same segments in another order" : text;
 }
 
-/// The scene as the host prints it, with what the viewer numbers and what carries over made alike.
-Json Imported(Session& session, const EString& path, bool succeeds = true)
+standin::Document& ImportedAndOpen(Session& session, const EString& path, bool succeeds = true)
 {
     session.viewer.options.mbdEnabled = true;
     session.viewer.options.textureMode = TextureMode::On;
     session.viewer.messages.clear();
     standin::Document& document = session.NewDocument(path);
     EXPECT_EQ(session.Import({EFile(path)}, document), succeeds) << path.GetAsUTF8();
+    return document;
+}
+
+std::string SceneText(Session& session, standin::Document& document)
+{
     std::ostringstream scene;
     PrintSceneJson(scene, session.viewer, document, ViewerJson(session.viewer, document, TablesOf(document)));
+    return scene.str();
+}
+
+/// Of the segments of documents, keeps only those of the document whose model segment the scene names.
+void LeaveOutOtherDocuments(Json& scene)
+{
+    const std::string model = scene["model"].get<std::string>();
+    const std::size_t start = model.find('/', 1) + 1;
+    const std::string own = model.substr(start, model.find('/', start) - start);
+    for (Json& owner : scene["root"]["children"]) {
+        if (owner["name"] != "documents")
+            continue;
+        Json kept = Json::array();
+        for (Json& document : owner["children"]) {
+            if (document["name"] == own)
+                kept.push_back(std::move(document));
+        }
+        owner["children"] = std::move(kept);
+    }
+}
+
+/// The scene as the host prints it, with what the viewer numbers and what carries over made alike.
+Json Imported(Session& session, const EString& path, bool succeeds = true)
+{
+    standin::Document& document = ImportedAndOpen(session, path, succeeds);
+    const std::string scene = SceneText(session, document);
     session.viewer.CloseDocument(document);
     // The viewer keeps its texture names sorted, and names made with new GUIDs sort by chance: the images are
     // numbered in the order of the tree, and their names sorted again.
-    Json json = Json::parse(scene.str());
+    Json json = Json::parse(scene);
+    LeaveOutOtherDocuments(json);
     Json viewer = std::move(json["viewer"]);
     json.erase("viewer");
     json["viewer"] = std::move(viewer);
@@ -332,6 +445,25 @@ Json Imported(Session& session, const EString& path, bool succeeds = true)
     if (Json& textures = json["viewer"]["textures"]; textures.is_array())
         std::sort(textures.begin(), textures.end());
     return json;
+}
+
+/// Gives the patterns that a document named otherwise, because another document held their names with other
+/// definitions, the names that a fresh viewer gives them.
+void MapBackUniqueLinePatterns(Json& scene)
+{
+    static const std::regex unique(R"((lmn-[^"'~]*)~\d+)");
+    Json& patterns = scene["viewer"]["line_patterns"];
+    Json mapped = Json::object();
+    for (const auto& [name, definition] : patterns.items()) {
+        if (std::smatch match; std::regex_match(name, match, unique))
+            mapped[match[1].str()] = definition;
+    }
+    for (const auto& [name, definition] : patterns.items()) {
+        if (!mapped.contains(name) && !std::regex_match(name, unique))
+            mapped[name] = definition;
+    }
+    patterns = std::move(mapped);
+    scene = Json::parse(std::regex_replace(Dump(scene), unique, "$1"));
 }
 
 using ImportSequenceTest = testing::TestWithParam<std::tuple<Document, Document>>;
@@ -369,6 +501,50 @@ TEST_P(ImportSequenceTest, LeavesTheNextSceneAsInAFreshViewer)
     Json afterwards = Imported(session, nextPath);
     SetAsideWhatOutlivesADocument(fresh, afterwards);
 
+    const std::vector<std::string> expected = LinesOf(std::move(fresh));
+    const std::vector<std::string> actual = LinesOf(std::move(afterwards));
+    EXPECT_TRUE(expected == actual) << Difference(expected, actual);
+}
+
+TEST(OpenDocumentTest, KeepsItsSceneWhileOthersAreImportedAndTheNextIsAsInAFreshViewer)
+{
+    const TemporaryFolder folder;
+    const EString keptPath = Make({"plate.qrxdrw", Making::Annotated}, folder);
+    const EString failingPath = Make({"plate.qrxdrw", Making::RestyledThrowsHalfWay}, folder);
+    const EString nextPath = Make({"plate.qrxdrw", Making::RestyledZipDamaged}, folder);
+    Json fresh;
+    {
+        Session session;
+        fresh = Imported(session, nextPath);
+    }
+
+    Session session;
+    standin::Document& kept = ImportedAndOpen(session, keptPath);
+    Json before = Json::parse(SceneText(session, kept));
+
+    // The user refuses a symbol library that holds an invalid line, and is asked again by the next import.
+    SymbolFileOption& symbolFile = session.viewer.options.symbolFile;
+    const SymbolFileOption ownSymbols = symbolFile;
+    symbolFile = {.path = folder.Write("invalid.sym", "#GTOL,\n*FLAT,\nnonsense")};
+    for (int import = 0; import < 2; ++import) {
+        Imported(session, nextPath, false);
+        const auto asks = [](const auto& message) { return message.text.Find("invalid.sym") >= 0; };
+        EXPECT_EQ(std::ranges::count_if(session.viewer.messages, asks), 1) << "import " << import;
+    }
+    symbolFile = ownSymbols;
+
+    Imported(session, failingPath, false);
+    Json afterwards = Imported(session, nextPath);
+    Json now = Json::parse(SceneText(session, kept));
+    for (Json* scene : {&before, &now})
+        scene->erase("messages");
+    KeepTheKitWideNamesOfTheFirst(before, now);
+    const std::vector<std::string> keptBefore = LinesOf(std::move(before));
+    const std::vector<std::string> keptNow = LinesOf(std::move(now));
+    EXPECT_TRUE(keptBefore == keptNow) << Difference(keptBefore, keptNow);
+
+    MapBackUniqueLinePatterns(afterwards);
+    SetAsideWhatOutlivesADocument(fresh, afterwards);
     const std::vector<std::string> expected = LinesOf(std::move(fresh));
     const std::vector<std::string> actual = LinesOf(std::move(afterwards));
     EXPECT_TRUE(expected == actual) << Difference(expected, actual);

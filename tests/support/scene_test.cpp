@@ -1,6 +1,7 @@
 #include "tests/support/scene_test.h"
 
 #include "addin/core/host_context.h"
+#include "addin/import/line_patterns.h"
 
 using standin::Geometry;
 using standin::SceneTree;
@@ -53,6 +54,7 @@ void standin::PrintTo(const LateChange& change, std::ostream* out)
 
 SceneTest::SceneTest() : viewer(CurrentThreadId()), document(StartViewer(viewer))
 {
+    ForgetDefinedLineStyles();
     viewer.thread.kit.OpenSegmentByKey(document.model.key);
 }
 

@@ -1,7 +1,12 @@
 #include "addin/docmgr/library_search.h"
 
+#include "addin/core/scope_exit.h"
+#include "addin/docmgr/exports.h"
 #include "addin/docmgr/missing_dialog.h"
+#include "addin/docmgr/server.h"
 #include "platform/classlib/activation_scope_win32.h"
+#include "platform/classlib/com_apartment_win32.h"
+#include "platform/docmgr/interfaces_win32.h"
 #include "platform/utilities/system.h"
 #include "standin/foundation/disk.h"
 #include "tests/support/folders.h"
@@ -76,6 +81,14 @@ protected:
         m_classes.Set(EString("CLSID\\") + text + "\\InprocServer32", "", path);
     }
 
+    /// Under the class that the module creates its sessions with.
+    void RegisterFactory(const EString& path)
+    {
+        wchar_t text[39];
+        StringFromGUID2(CLSID_DocMgrFactory, text, std::size(text));
+        m_classes.Set(EString("CLSID\\") + text + "\\InprocServer32", "", path);
+    }
+
     void RegisterShared(const EString& path)
     {
         m_machine.Set("Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs", path, 1);
@@ -146,6 +159,33 @@ TEST_F(LibrarySearchTest, OkSearchesAgainUntilTheLibraryIsInstalled)
     g_userSteps = {confirm, installAndConfirm};
 
     EXPECT_EQ(SearchAnew(), folder.PathOf("qxdocumentmgr.dll").MakeLower());
+}
+
+TEST_F(LibrarySearchTest, PathWithoutItsFolderIsNeitherFoundNorLoadedNorServed)
+{
+    // A library beside the user's document, in the current folder.
+    Install("qxdocumentmgr.dll");
+    wchar_t before[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, before);
+    ASSERT_TRUE(SetCurrentDirectoryW(folder.Path().GetAsWide().c_str()));
+    const ScopeExit restore([&] { SetCurrentDirectoryW(before); });
+    const ComApartment apartment;
+
+    for (const char* path : {"qxdocumentmgr.dll", ".\\qxdocumentmgr.dll"}) {
+        SCOPED_TRACE(path);
+        RegisterServer(path);
+        RegisterFactory(path);
+        RegisterShared(path);
+        g_userSteps = {Cancel};
+        EXPECT_EQ(SearchAnew(), "");
+        EXPECT_EQ(LoadDocMgrExports(path).getTable, nullptr);
+        EXPECT_EQ(DocMgrAssemblyReader::Create(), nullptr);
+    }
+
+    // As it is when the server is registered with its folder.
+    RegisterFactory(besideViewer);
+    EXPECT_NE(LoadDocMgrExports(besideViewer).getTable, nullptr);
+    EXPECT_NE(DocMgrAssemblyReader::Create(), nullptr);
 }
 
 TEST_F(LibrarySearchTest, DialogsLinksLeadToTheDownloadAndToTheHelp)

@@ -140,7 +140,28 @@ TEST_F(DocumentSceneTest, LineStylesBecomeNamedPatterns)
               }));
 
     Build(styles + R"(, "drawingData": {"sheets": [{"parallelLineMode": 0}]})");
-    EXPECT_EQ(viewer.tree.lineStyles["lmn-$3"], "blank" + parallel);
+    EXPECT_EQ(viewer.tree.lineStyles["lmn-$3~1"], "blank" + parallel);
+    EXPECT_EQ(viewer.tree.lineStyles["lmn-$3"], "0.00508 wsu dash" + parallel);
+}
+
+TEST_F(DocumentSceneTest, LineStyleDefinedOtherwiseEarlierGetsANameOfItsOwn)
+{
+    const auto build = [&](const char* styles) {
+        Build(LoadEString(R"("lineStyleMgr": {"styles": [%s]})", styles).GetAsUTF8());
+    };
+    build(R"json({"name": "Center", "segments": [10]}, {"name": "(a)", "segments": [1]})json");
+    build(R"json({"name": "CENTER", "segments": [20]}, {"name": "Center", "segments": [10]},
+                 {"name": "Center", "segments": [30]}, {"name": "(b)", "segments": [2]})json");
+    build(R"json({"name": "Center", "segments": [40]}, {"name": "Center", "segments": [30]})json");
+
+    EXPECT_EQ(viewer.tree.lineStyles, (std::map<std::string, std::string>{
+                                          {"lmn-Center", "0.0508 wsu dash"},
+                                          {"lmn-$1", "0.00508 wsu dash"},
+                                          {"lmn-CENTER~1", "0.1016 wsu dash"},
+                                          {"lmn-Center~2", "0.1524 wsu dash"},
+                                          {"lmn-$3", "0.01016 wsu dash"},
+                                          {"lmn-Center~3", "0.2032 wsu dash"},
+                                      }));
 }
 
 TEST_F(DocumentSceneTest, OnlyAModelWithNothingToShowHasNoModelViews)

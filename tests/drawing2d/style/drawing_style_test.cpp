@@ -3,6 +3,7 @@
 #include "addin/core/segments.h"
 #include "drawing2d/style/layer_attributes.h"
 #include "drawing2d/style/palette.h"
+#include "drawing2d/text/text_state.h"
 #include "tests/drawing2d/style/style_test.h"
 
 #include <climits>
@@ -137,15 +138,19 @@ TEST_F(DrawingStyleTest, LayersAreIgnoredOutsideA2DModel)
     EXPECT_THAT(ChildNames("."), ElementsAre(g_drawingStyle.BuildStyleKey().GetAsUTF8()));
 }
 
-TEST_F(DrawingStyleTest, NextImportInheritsOnlyTheDepthOffset)
+TEST_F(DrawingStyleTest, NextImportStartsWithTheStyleAndTheTextDepthOfAFreshModule)
 {
     g_drawingStyle.ignoreIfPrinting = true;
     g_drawingStyle.depthOffset = -1;
+    g_textState.depthOffset = -1;
+    g_textState.lastTextHeight = 7;
 
     const ImportStateScope nextImport;
     EXPECT_FALSE(g_drawingStyle.ignoreIfPrinting);
-    EXPECT_EQ(g_drawingStyle.depthOffset, -1);
+    EXPECT_EQ(g_drawingStyle.depthOffset, 0);
     EXPECT_EQ(g_drawingStyle.lineStyleMgr, nullptr);
+    EXPECT_EQ(g_textState.depthOffset, 0);
+    EXPECT_EQ(g_textState.lastTextHeight, -1);
 }
 
 TEST_F(DrawingStyleTest, LayerHasAttributesOnlyInAViewThatDisplaysIt)

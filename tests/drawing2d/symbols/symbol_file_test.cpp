@@ -85,6 +85,22 @@ TEST_F(SymbolFileTest, RefusingTheDefaultForAnInvalidFileEndsTheImport)
     EXPECT_FALSE(option.useDefault);
 }
 
+TEST_F(SymbolFileTest, NextImportAsksAgainAfterARefusal)
+{
+    const EString good = folder.Write("good.sym", "#A,\n*GOOD,");
+    for (const EString& refused :
+         {folder.PathOf("missing.sym"), folder.Write("bad.sym", "#A,\n*X,\nnonsense")}) {
+        option.path = good;
+        ASSERT_TRUE(EnsureSymbolLibrary());
+        option.path = refused;
+        for (int import = 0; import < 2; ++import) {
+            viewer.messages.clear();
+            EXPECT_FALSE(EnsureSymbolLibrary()) << refused.GetAsUTF8();
+            EXPECT_EQ(viewer.messages.size(), 1U) << refused.GetAsUTF8();
+        }
+    }
+}
+
 TEST_F(SymbolFileTest, AcceptingTheDefaultLoadsItAndSetsTheOption)
 {
     viewer.answerToQuestions = MessageAnswer::Yes;
