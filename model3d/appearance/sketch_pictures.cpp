@@ -41,6 +41,7 @@ std::vector<EString> PictureSegmentPaths(const CDispListsDoc& doc, const moSketc
     if (data.sheetNumber >= 1 && data.sheetNumber <= sheetCount)
         return {path(data.sheetNumber - 1)};
     std::vector<EString> paths;
+    paths.reserve(sheetCount);
     for (std::size_t sheet = 0; sheet < sheetCount; ++sheet)
         paths.push_back(path(sheet));
     return paths;
