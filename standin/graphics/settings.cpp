@@ -26,6 +26,15 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
+/// "parent/child", the name of a particular setting below a general one.
+std::string Joined(std::string_view parent, std::string_view child)
+{
+    std::string name(parent);
+    name += '/';
+    name += child;
+    return name;
+}
+
 /// The items of a list, split at the commas that no parenthesis encloses.
 std::vector<std::string_view> Items(std::string_view text)
 {
@@ -130,7 +139,7 @@ void AddColour(std::vector<SettingText>& settings, const Names& kinds, std::stri
     }
     for (const std::string& kind : kinds) {
         for (const auto& [channel, colour] : channels)
-            settings.push_back({kind == "ambient" ? kind : kind + "/" + channel, std::string(colour)});
+            settings.push_back({kind == "ambient" ? kind : Joined(kind, channel), std::string(colour)});
     }
 }
 
@@ -156,7 +165,7 @@ void AddVisibility(std::vector<SettingText>& settings, const std::string& prefix
             continue;
         }
         for (const std::string& kind : prefix.empty() ? Kinds(read.name) : Names{read.name}) {
-            const std::string name = prefix.empty() ? kind : prefix + "/" + kind;
+            const std::string name = prefix.empty() ? kind : Joined(prefix, kind);
             const std::string_view inner = WithoutParentheses(read.value);
             if (inner.find('=') != std::string_view::npos)
                 AddVisibility(settings, name, inner);
@@ -166,32 +175,36 @@ void AddVisibility(std::vector<SettingText>& settings, const std::string& prefix
     }
 }
 
+// In a lock, "face = diffuse" names a channel where a colour setting would give it a value.
+Names LockedParts(const std::string& attribute, std::string_view value)
+{
+    Names parts;
+    for (const std::string_view part : Items(WithoutParentheses(value))) {
+        const Item kind = ReadItem(part);
+        for (const std::string& name : Kinds(kind.name)) {
+            if (kind.value.empty() || attribute != "color")
+                parts.push_back(name);
+            for (const std::string_view channel : attribute == "color" ? Items(WithoutParentheses(kind.value))
+                                                                       : std::vector<std::string_view>())
+                parts.push_back(Joined(name, Lower(channel)));
+        }
+    }
+    return parts;
+}
+
 /// "attribute lock = (color = (face = diffuse), visibility)" locks "color/faces/diffuse" and "visibility".
 void AddLocks(std::vector<SettingText>& settings, std::string_view locks)
 {
     for (const std::string_view item : Items(WithoutParentheses(locks))) {
         const Item read = ReadItem(item);
         const std::string attribute = read.name == "colour" ? "color" : read.name;
-        const std::string prefix = std::string(kLockPrefix) + "/" + attribute;
+        const std::string prefix = Joined(kLockPrefix, attribute);
         if (read.value.empty()) {
             settings.push_back({prefix, read.negated ? "off" : "on"});
             continue;
         }
-        // In a lock, "face = diffuse" names a channel where a colour setting would give it a value.
-        Names parts;
-        for (const std::string_view part : Items(WithoutParentheses(read.value))) {
-            const Item kind = ReadItem(part);
-            for (const std::string& name : Kinds(kind.name)) {
-                if (kind.value.empty() || attribute != "color")
-                    parts.push_back(name);
-                for (const std::string_view channel : attribute == "color"
-                                                          ? Items(WithoutParentheses(kind.value))
-                                                          : std::vector<std::string_view>())
-                    parts.push_back(name + "/" + Lower(channel));
-            }
-        }
-        for (const std::string& part : parts)
-            settings.push_back({prefix + "/" + part, "on"});
+        for (const std::string& part : LockedParts(attribute, read.value))
+            settings.push_back({Joined(prefix, part), "on"});
     }
 }
 
