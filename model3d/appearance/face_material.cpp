@@ -5,6 +5,7 @@
 #include "model3d/appearance/material_records.h"
 #include "model3d/appearance/textures.h"
 #include "model3d/appearance/viewer_values.h"
+#include "model3d/geometry/transparency.h"
 #include "platform/foundation/format.h"
 #include "platform/viewer/options.h"
 
@@ -20,9 +21,10 @@ std::array<double, 3> DiffuseColor(EColor color, const uoMaterialProperties& mat
     return {channel(color.GetRed()), channel(color.GetGreen()), channel(color.GetBlue())};
 }
 
-// Only an opaque face takes the colour of its appearance.
+// Only an opaque face takes the colour of its appearance. One inside something transparent sets its
+// transmission to none, where it would otherwise take the outer one.
 EString FaceColorText(const uoMaterialProperties& material, EColor color,
-                      const EKT_Data_KTAppearance* appearance)
+                      const EKT_Data_KTAppearance* appearance, bool insideTransparent)
 {
     const double specular = ScaleMaterialValue(material.specular);
     const double gloss = ScaleMaterialValue(material.shininess) * (kMostGloss - kLeastGloss) + kLeastGloss;
@@ -36,6 +38,10 @@ EString FaceColorText(const uoMaterialProperties& material, EColor color,
     }
     const auto [red, green, blue] =
         DiffuseColor(appearance ? appearance->GetMaterialColor1() : color, material);
+    if (insideTransparent)
+        return LoadEString(
+            "faces=(specular=r=%f g=%f b=%f,gloss=%f,transmission=r=%f g=%f b=%f,diffuse=r=%f g=%f b=%f)",
+            specular, specular, specular, gloss, 0.0, 0.0, 0.0, red, green, blue);
     return LoadEString("faces=(specular=r=%f g=%f b=%f,gloss=%f,diffuse=r=%f g=%f b=%f)", specular, specular,
                        specular, gloss, red, green, blue);
 }
@@ -52,7 +58,8 @@ void LockAsDefault(const uoMaterialProperties& material, EColor color)
 } // namespace
 
 bool ApplyFaceMaterial(EDocument& document, SceneKey segment, const moVisualProperties_c* properties,
-                       bool asDefault, const EmbeddedImages* embeddedImages)
+                       bool asDefault, const EmbeddedImages* embeddedImages,
+                       const moVisualProperties_c* outerProperties)
 {
     if (!properties || !properties->material)
         return false;
@@ -63,7 +70,9 @@ bool ApplyFaceMaterial(EDocument& document, SceneKey segment, const moVisualProp
     if (FillMaterialRecord(&material, record, properties->color, /*requireAppearance=*/true))
         document.KTMaterialMgr().SetMaterial(segment, record);
 
-    Graphics().SetColor(FaceColorText(material, color, record.GetKTAppearancesData()).GetAsUTF8());
+    const bool insideTransparent = IsTransparent(outerProperties);
+    Graphics().SetColor(
+        FaceColorText(material, color, record.GetKTAppearancesData(), insideTransparent).GetAsUTF8());
     if (asDefault)
         LockAsDefault(material, color);
     if (VantixOptions::GetOptions().textureMode == TextureMode::On)

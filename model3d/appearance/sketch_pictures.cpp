@@ -27,12 +27,24 @@ EDbImage NamedImage(const moSketchBitmapData_c& data)
     return image;
 }
 
-EString PictureSegmentPath(const CDispListsDoc& doc, const moSketchBitmapData_c& data, int index)
+// A drawing's picture goes onto its own sheet. One whose number names no sheet is shown on every sheet, as
+// an embedded object is, each in that sheet's own segment, so that the sheet's visibility governs it.
+std::vector<EString> PictureSegmentPaths(const CDispListsDoc& doc, const moSketchBitmapData_c& data,
+                                         int index)
 {
-    if (doc.drawingData)
-        return LoadEString("sheet%i/sketchbitmaps/sketchbitmap%i", static_cast<int>(data.sheetNumber - 1),
-                           index);
-    return LoadEString("config0/sheet0/view0/sketchbitmaps/sketchbitmap%i", index);
+    if (!doc.drawingData)
+        return {LoadEString("config0/sheet0/view0/sketchbitmaps/sketchbitmap%i", index)};
+    const auto path = [index](std::size_t sheet) {
+        return LoadEString("sheet%i/sketchbitmaps/sketchbitmap%i", static_cast<int>(sheet), index);
+    };
+    const std::size_t sheetCount = doc.drawingData->sheets.size();
+    if (data.sheetNumber >= 1 && data.sheetNumber <= sheetCount)
+        return {path(data.sheetNumber - 1)};
+    std::vector<EString> paths;
+    paths.reserve(sheetCount);
+    for (std::size_t sheet = 0; sheet < sheetCount; ++sheet)
+        paths.push_back(path(sheet));
+    return paths;
 }
 
 EDbEnMesh PlaceInModel(const EDbEnSegment& segment, const moSketchBitmap_c& picture, const EDbImage& image,
@@ -87,16 +99,18 @@ void BuildPicture(const CDispListsDoc& doc, const moSketchBitmap_c& picture, int
     const moSketchBitmapData_c& data = picture.iGetData();
     const EDbImage image = NamedImage(data);
 
-    const SegmentScope scope(PictureSegmentPath(doc, data, index));
-    const EDbEnSegment segment(scope.Key());
-    const EDbEnMesh mesh = doc.drawingData
-                               ? PlaceOnSheet(segment, picture, image)
-                               : PlaceInModel(segment, picture, image, doc.assemblyData != nullptr);
-    if (data.isInkMarkup)
-        SegSetOption("InkMarkupName", LoadEString("Markup%i", index + 1));
-    Graphics().SetVisibility("edges=off, markers=off, lights=off");
-    Graphics().SetRenderingOptions("general displacement = -1, hlro=(render faces=on)");
-    model.AddToTextureList(TextureNameOf(mesh));
+    for (const EString& path : PictureSegmentPaths(doc, data, index)) {
+        const SegmentScope scope(path);
+        const EDbEnSegment segment(scope.Key());
+        const EDbEnMesh mesh = doc.drawingData
+                                   ? PlaceOnSheet(segment, picture, image)
+                                   : PlaceInModel(segment, picture, image, doc.assemblyData != nullptr);
+        if (data.isInkMarkup)
+            SegSetOption("InkMarkupName", LoadEString("Markup%i", index + 1));
+        Graphics().SetVisibility("edges=off, markers=off, lights=off");
+        Graphics().SetRenderingOptions("general displacement = -1, hlro=(render faces=on)");
+        model.AddToTextureList(TextureNameOf(mesh));
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@ struct PartContext {
     int displayState;
     ProcessedItems& processedItems;
     const EmbeddedImages* embeddedImages;
+    const moVisualProperties_c* partProperties; ///< Those of every body's segment.
 };
 
 /// The faces of a body that have the same visual properties share a segment.
@@ -37,7 +38,7 @@ SceneKey FaceGroupSegment(const PartContext& context, const moVisualProperties_c
     if (isNew) {
         const SegmentScope segment(LoadEString("sub%d", RecordNumber(properties)));
         ApplyFaceMaterial(context.document, segment.Key(), properties, /*asDefault=*/false,
-                          context.embeddedImages);
+                          context.embeddedImages, context.partProperties);
         group->second = segment.Key();
     }
     return group->second;
@@ -85,11 +86,10 @@ bool IsTwoSided(const uoTempBodyTessData_c& body, const moVisualProperties_c* pa
            std::ranges::any_of(body.faces, isTransparentFace);
 }
 
-void FillBodySegment(const PartContext& context, const EString& path, const uoTempBodyTessData_c& body,
-                     const moVisualProperties_c* partProperties)
+void FillBodySegment(const PartContext& context, const EString& path, const uoTempBodyTessData_c& body)
 {
     const SegmentScope segment(path);
-    ApplyFaceMaterial(context.document, segment.Key(), partProperties, /*asDefault=*/false,
+    ApplyFaceMaterial(context.document, segment.Key(), context.partProperties, /*asDefault=*/false,
                       context.embeddedImages);
 
     FaceGroups groups;
@@ -102,17 +102,16 @@ void FillBodySegment(const PartContext& context, const EString& path, const uoTe
     std::ranges::sort(shells);
     context.processedItems.bodyShells[{&body, context.displayState}] = std::move(shells);
 
-    if (IsTwoSided(body, partProperties, context.displayState))
+    if (IsTwoSided(body, context.partProperties, context.displayState))
         DisableBackplaneCulling();
 }
 
-void BuildBodySegment(const PartContext& context, const uoTempBodyTessData_c& body,
-                      const moVisualProperties_c* partProperties)
+void BuildBodySegment(const PartContext& context, const uoTempBodyTessData_c& body)
 {
     const EString path = SharedBodyPath(body, context.displayState);
     if (SegIsPresent(path))
         return;
-    FillBodySegment(context, path, body, partProperties);
+    FillBodySegment(context, path, body);
     if (EI_KT_DecalMgr_Doc* decalManager = EI_KT_DecalMgr_Doc::Get(context.document))
         BuildDecals(decalManager->GetDecalSet(), body.decals, context.processedItems, "");
 }
@@ -139,10 +138,11 @@ bool TessellatePart(EDocument& document, const uoTempPartTessData_c* part, int d
     if (!part || part->bodies.empty())
         return false;
 
-    const PartContext context{document, displayState, processedItems, embeddedImages};
+    const PartContext context{document, displayState, processedItems, embeddedImages,
+                              part->getModelVizProp(displayState)};
     for (std::size_t i = 0; i < part->bodies.size(); ++i) {
         if (const auto& body = part->bodies[i])
-            BuildBodySegment(context, *body, part->getModelVizProp(displayState));
+            BuildBodySegment(context, *body);
         if (QXDL_Callbacks* callbacks = GetQXDL_Callbacks())
             callbacks->ReportProgress(static_cast<float>(i) / static_cast<float>(part->bodies.size()));
     }

@@ -3,6 +3,7 @@
 #include "addin/core/graphics.h"
 #include "addin/core/transforms.h"
 #include "drawing2d/style/drawing_style.h"
+#include "drawing2d/style/layer_attributes.h"
 #include "model3d/appearance/decals.h"
 #include "model3d/appearance/face_material.h"
 #include "model3d/geometry/current_configuration.h"
@@ -14,21 +15,27 @@
 #include "platform/viewer/model.h"
 
 #include <algorithm>
+#include <ranges>
+#include <unordered_map>
 
 namespace {
 
 constexpr int kFirstVersionThatShowsConfigurations = 4100;
+
+struct PlacedComponent {
+    const ComponentRecord& record;
+    const ComponentNode& node;
+};
 
 struct AssemblyContext {
     EDocument& document;
     EString modelPath;
     std::unordered_set<std::wstring_view> hiddenPaths;
     ProcessedItems& processedItems;
-};
-
-struct PlacedComponent {
-    const ComponentRecord& record;
-    const ComponentNode& node;
+    /// The record that each node was made for; a node made on the way to another has none.
+    std::unordered_map<const ComponentNode*, const ComponentRecord*> ownRecords;
+    /// The paths below a layer where a sub-assembly's attributes have been set for another layer's sake.
+    std::unordered_set<std::wstring> repeatedPaths;
 };
 
 /// A record whose path names no component gets no place.
@@ -113,18 +120,52 @@ void PlacePart(const AssemblyContext& context, const ComponentRecord& record)
     }
 }
 
-void BuildComponent(const AssemblyContext& context, const ComponentRecord& record, const ComponentNode& node)
+/// What the components below the open segment inherit from the component.
+void SetInheritedAttributes(const AssemblyContext& context, const ComponentRecord& record, SceneKey segment)
 {
-    const LayerScope layer(record.layer);
-    const SegmentScope segment(GetComponentSegmentPath(node));
     if (!record.visible || IsHiddenInView(context, record.path))
         Graphics().SetVisibility("off");
-
     const moVisualProperties_c* properties = record.visualProperties.get();
-    ApplyFaceMaterial(context.document, segment.Key(), properties, /*asDefault=*/true, nullptr);
-    HandOverDecals(context, record, segment.Key());
+    ApplyFaceMaterial(context.document, segment, properties, /*asDefault=*/true, nullptr);
     if (IsTransparent(properties))
         DisableBackplaneCulling();
+}
+
+EString LayerSegmentName(int layerIndex)
+{
+    LayerAttributes layer;
+    GetLayerAttributes(layerIndex, layer);
+    return layer.segmentName;
+}
+
+// In a drawing view every component lies below its own layer's segment, and the sub-assemblies above it
+// may lie on other layers. What they hide, lock or show from behind is set again on their paths below this
+// component's layer, from the top down, so that it inherits them as it would on one layer.
+void RepeatSubassembliesOnLayer(AssemblyContext& context, const ComponentNode& node, const EString& layer)
+{
+    std::vector<const ComponentNode*> owners;
+    for (const ComponentNode* owner = node.parent; owner && owner->parent; owner = owner->parent)
+        owners.push_back(owner);
+    for (const ComponentNode* owner : owners | std::views::reverse) {
+        const auto own = context.ownRecords.find(owner);
+        if (own == context.ownRecords.end() || LayerSegmentName(own->second->layer) == layer)
+            continue;
+        const EString path = GetComponentSegmentPath(*owner);
+        if (!context.repeatedPaths.insert((layer + "/" + path).GetAsWide()).second)
+            continue;
+        const SegmentScope segment(path);
+        SetInheritedAttributes(context, *own->second, segment.Key());
+    }
+}
+
+void BuildComponent(AssemblyContext& context, const ComponentRecord& record, const ComponentNode& node)
+{
+    const LayerScope layer(record.layer);
+    if (!layer.SegmentName().IsEmpty())
+        RepeatSubassembliesOnLayer(context, node, layer.SegmentName());
+    const SegmentScope segment(GetComponentSegmentPath(node));
+    SetInheritedAttributes(context, record, segment.Key());
+    HandOverDecals(context, record, segment.Key());
     if (record.partTessellation)
         PlacePart(context, record);
 }
@@ -140,10 +181,14 @@ void BuildAssemblyTree(EDocument& document, const ModelDisplayData& assembly,
     if (!g_drawingStyle.currentView)
         NameComponents(root, assembly.document);
 
-    const AssemblyContext context{document,
-                                  SegGetPath(document.GetHoopsModel()->GetModelSegmentKey()),
-                                  {hiddenComponents.begin(), hiddenComponents.end()},
-                                  processedItems};
+    AssemblyContext context{document,
+                            SegGetPath(document.GetHoopsModel()->GetModelSegmentKey()),
+                            {hiddenComponents.begin(), hiddenComponents.end()},
+                            processedItems,
+                            {},
+                            {}};
+    for (const auto& [record, node] : components)
+        context.ownRecords.try_emplace(&node, &record);
     for (const auto& [record, node] : components)
         BuildComponent(context, record, node);
 }

@@ -6,8 +6,9 @@ LayerScope::LayerScope(int layerIndex)
 {
     LayerAttributes layer;
     GetLayerAttributes(layerIndex, layer);
-    if (!layer.segmentName.IsEmpty())
-        m_segment.emplace(layer.segmentName);
+    m_segmentName = layer.segmentName;
+    if (!m_segmentName.IsEmpty())
+        m_segment.emplace(m_segmentName);
     if (!layer.name.empty())
         SetLayerOptions(layer.name, layer.on);
 }

@@ -11,6 +11,10 @@ public:
     /// The index is one into the view's table of layers.
     explicit LayerScope(int layerIndex);
 
+    /// Empty outside a drawing view.
+    const EString& SegmentName() const { return m_segmentName; }
+
 private:
+    EString m_segmentName;
     std::optional<SegmentScope> m_segment;
 };

@@ -31,8 +31,9 @@ struct ViewLayer {
 namespace CDrwgDisplayLists {
 
 struct uiView_c {
-    /// Moves the boundary and the edges by the view transform, unless they are the view's own: those of a
-    /// bucket without source references, in a view without a scale hint. To be called once.
+    /// Moves the boundary, the edges and the items of the sublists by the view transform, unless they are the
+    /// view's own: those of a bucket without source references, in a view without a scale hint. The bucket's
+    /// own items stay, as they lie on the sheet. To be called once.
     void PreApplyTransforms();
 
     int type = 0;

@@ -238,6 +238,29 @@ TEST_F(DrawingSheetsTest, EdgesOnEveryLayerLieWhereTheModelDoes)
     EXPECT_FALSE(SegmentAt(View(0) + "/2dmodel/layer-1/nonmodelitems").matrix);
 }
 
+TEST_F(DrawingSheetsTest, ItemsOfASublistMoveWithItsEdgesAndTheBucketsOwnStayOnTheSheet)
+{
+    for (const double scaleHint : {0.0, 2.0}) {
+        uiView_c& view = AddView({.viewXform = {.scale = 2},
+                                  .sheetXform = mg_TranslateXform({10, 20, 0}),
+                                  .scaleHint = scaleHint,
+                                  .bucket = Bucket({.firstItems = {LineItem({0, 0}, {0, 3})}})});
+        view.bucket->sublists.push_back(Bucket({.wire = {kEdge}, .firstItems = {LineItem({0, 0}, {0, 1})}}));
+    }
+    Build();
+
+    for (int number = 0; number < 2; ++number) {
+        HPoint low;
+        HPoint high;
+        document.GetHoopsView()->ComputeCircumcuboidBySpec(View(number) + "/2dmodel/layer-1/modelitems", low,
+                                                           high);
+        EXPECT_THAT((std::vector{low.x, low.y, high.x, high.y}), Near({10, 20, 12, 22})) << number;
+        EXPECT_THAT(GeometryIn(View(number) + "/2dmodel/layer-1/nonmodelitems").at(0).points,
+                    Near({0, 0, 0, 0, 3, 0}))
+            << number;
+    }
+}
+
 TEST_F(DrawingSheetsTest, IndexesChooseTheModelAndItsBodies)
 {
     AddPart();

@@ -1,5 +1,7 @@
 #include "model3d/appearance/sketch_pictures.h"
 
+#include "addin/core/graphics.h"
+#include "addin/core/segments.h"
 #include "platform/classlib/exceptions.h"
 #include "tests/support/scene_test.h"
 #include "tests/support/test_document.h"
@@ -7,6 +9,7 @@
 #include <numbers>
 
 using standin::Attribute;
+using standin::GeometryType;
 using testing::ElementsAre;
 
 namespace {
@@ -30,6 +33,13 @@ protected:
     }
 
     bool Build() { return BuildSketchPictures(doc, document.model); }
+
+    void MakeDrawing(int sheetCount)
+    {
+        doc.drawingData = std::make_unique<ModelDisplayData>();
+        for (int sheet = 0; sheet < sheetCount; ++sheet)
+            doc.drawingData->sheets.push_back(std::make_unique<SheetData>());
+    }
 
     TestDocument doc;
 };
@@ -71,7 +81,7 @@ TEST_F(SketchPicturesTest, ModelPictureIsPlacedByItsCornersAndOnlyAnAssemblyAdds
 
 TEST_F(SketchPicturesTest, SheetPictureTurnsAboutItsCornerInPlaceOfItsTransform)
 {
-    doc.drawingData = std::make_unique<ModelDisplayData>();
+    MakeDrawing(2);
     AddPicture().sheetNumber = 2;
     AddPicture().angle = std::numbers::pi / 2;
     moSketchBitmapData_c& tilted = AddPicture();
@@ -86,6 +96,31 @@ TEST_F(SketchPicturesTest, SheetPictureTurnsAboutItsCornerInPlaceOfItsTransform)
                 MatrixNear({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 102, 0, 0, 1}));
     EXPECT_THAT(SegmentAt("sheet0/sketchbitmaps/sketchbitmap2").matrix.value(),
                 MatrixNear({1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 100, 1, -1, 1}));
+}
+
+TEST_F(SketchPicturesTest, PictureOnASheetThatDoesNotExistIsOnEverySheetAndHiddenWithIt)
+{
+    MakeDrawing(2);
+    AddPicture(L"Stray").sheetNumber = 0;
+    AddPicture(L"Far").sheetNumber = 3;
+    AddPicture(L"Own").sheetNumber = 2;
+    {
+        const SegmentScope hidden("sheet1");
+        Graphics().SetVisibility("off");
+    }
+    Build();
+
+    EXPECT_THAT(ChildNames("."), ElementsAre("sheet1", "sheet0"));
+    EXPECT_THAT(ChildNames("sheet0/sketchbitmaps"), ElementsAre("sketchbitmap0", "sketchbitmap1"));
+    EXPECT_THAT(ChildNames("sheet1/sketchbitmaps"),
+                ElementsAre("sketchbitmap0", "sketchbitmap1", "sketchbitmap2"));
+    const auto visibilityOf = [this](const std::string& picture) {
+        return DrawnWith(GeometryKey(picture, GeometryType::Mesh), Attribute::Visibility, "faces");
+    };
+    EXPECT_EQ(visibilityOf("sheet0/sketchbitmaps/sketchbitmap0"), "");
+    EXPECT_EQ(visibilityOf("sheet1/sketchbitmaps/sketchbitmap0"), "off");
+    EXPECT_EQ(visibilityOf("sheet1/sketchbitmaps/sketchbitmap1"), "off");
+    EXPECT_THAT(document.model.textureNames, ElementsAre("Far", "Own", "Stray"));
 }
 
 TEST_F(SketchPicturesTest, TooFewBytesEndTheImport)

@@ -81,6 +81,25 @@ TEST_F(PartTessellationTest, FacesAreGroupedByTheirPropertiesOrTheBodys)
     EXPECT_THAT(color("shared/body4/sub0"), IsEmpty());
 }
 
+TEST_F(PartTessellationTest, OpaqueFaceOfATransparentPartIsDrawnOpaque)
+{
+    const auto transmissionOfFaces = [this](double partTransparency) {
+        const auto part = Part({Body({SquareFace(1, Paint(kRed)), SquareFace(2)})});
+        part->visualProperties = {{kNoDisplayState, Paint(kBlue, partTransparency)}};
+        processed = {};
+        Tessellate(part);
+        std::vector<std::string> transmissions;
+        for (const std::uint32_t faceId : {1U, 2U})
+            transmissions.push_back(
+                DrawnWith(processed.faceShells.at(faceId), Attribute::Color, "faces/transmission"));
+        return transmissions;
+    };
+
+    EXPECT_THAT(transmissionOfFaces(0.25),
+                ElementsAre("r=0.000000 g=0.000000 b=0.000000", "r=0.250000 g=0.250000 b=0.250000"));
+    EXPECT_THAT(transmissionOfFaces(0), ElementsAre("", ""));
+}
+
 TEST_F(PartTessellationTest, BodyIsBuiltOnceForEachDisplayStateButAlwaysCountsAsProgress)
 {
     const auto part = Part({Body(), Body()});

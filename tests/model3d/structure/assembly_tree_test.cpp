@@ -6,6 +6,7 @@
 #include "tests/model3d/structure/structure_test.h"
 
 using standin::Attribute;
+using standin::GeometryType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -155,6 +156,36 @@ TEST_F(AssemblyTreeTest, DrawingViewHasLayersAndHiddenComponentsButNoNames)
     EXPECT_FALSE(IsOff("layer0/assempart1"));
     EXPECT_TRUE(IsOff("layer-1/assempart2"));
     EXPECT_THAT(SegmentAt("layer0/assempart1").options, IsEmpty());
+}
+
+TEST_F(AssemblyTreeTest, SubassemblyHidesAndColoursItsPartsOnOtherLayers)
+{
+    EnterDrawingView();
+    const auto part = Part();
+    TessellatePart(document, part.get(), kNoDisplayState, processed, nullptr);
+    const auto cover = Component(L"Cover-1@Top");
+    cover->visible = false;
+    cover->visualProperties = Paint(0x0000FF, 0.5);
+    const auto plate = Component(L"Cover-1@Top/Plate-1@Cover", part);
+    plate->visualProperties = Paint(0xFF0000);
+    // The view hides the box and what is in it; the lid, a level further down, only through them.
+    const auto lid = Component(L"Box-1@Top/Mid-1@Box/Lid-1@Mid", part);
+    for (const auto& onOtherLayer : {plate, lid})
+        onOtherLayer->layer = 1;
+
+    Build({cover, plate, Component(L"Box-1@Top"), Component(L"Box-1@Top/Mid-1@Box"), lid}, {L"Box-1@Top"});
+
+    const SceneKey shell = GeometryKey("shared", GeometryType::Shell);
+    const auto plateDrawnWith = [&](Attribute attribute, std::string_view setting) {
+        return DrawnWith("layer0/subassem0/assempart0/part", shell, attribute, setting);
+    };
+    EXPECT_EQ(plateDrawnWith(Attribute::Visibility, "faces"), "off");
+    EXPECT_EQ(plateDrawnWith(Attribute::Color, "faces/diffuse"), "r=1.000000 g=0.000000 b=0.000000");
+    EXPECT_EQ(plateDrawnWith(Attribute::Heuristics, "backplane culling"), "off");
+    EXPECT_EQ(DrawnWith("layer0/subassem1/subassem0/assempart0/part", shell, Attribute::Visibility, "faces"),
+              "off");
+    EXPECT_TRUE(IsOff("layer1/subassem0"));
+    EXPECT_TRUE(IsOff("layer1/subassem1"));
 }
 
 TEST_F(AssemblyTreeTest, AbsurdNestingIsRefusedBeforeItExhaustsTheStack)
