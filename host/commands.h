@@ -22,5 +22,5 @@ struct SceneChanges {
 
 bool Open(const EString& file, const OpenSettings& settings);
 void Preview(const EString& file, const EString& image);
-bool Save(const EString& file, const SceneChanges& changes);
+void Save(const EString& file, const SceneChanges& changes);
 void Pack(const EString& description, const EString& file, bool zip);

@@ -72,6 +72,15 @@ void Apply(const SceneChanges& changes, standin::SceneTree& tree, standin::Docum
     }
 }
 
+// What the viewer showed the user is the reason, when it showed anything.
+EString ImportFailure(const standin::Viewer& viewer, const EString& file)
+{
+    EString reason = "the import of " + file + " failed";
+    for (const standin::Message& message : viewer.messages)
+        reason += "\n" + message.text;
+    return reason;
+}
+
 std::vector<EString> TablesOf(standin::Document& document)
 {
     const EI_Doc_Extension* extension = document.GetExtensionList().FindExtension(kTableExtensionId);
@@ -94,6 +103,8 @@ bool Open(const EString& file, const OpenSettings& settings)
     else
         PrintSceneOutline(std::cout, session.viewer, document, records);
     CheckStandardOutput();
+    if (!imported)
+        std::cerr << "Error: " << ImportFailure(session.viewer, file).GetAsUTF8() << '\n';
     return imported;
 }
 
@@ -116,14 +127,14 @@ void Preview(const EString& file, const EString& image)
         Fail("cannot write " + image);
 }
 
-bool Save(const EString& file, const SceneChanges& changes)
+void Save(const EString& file, const SceneChanges& changes)
 {
     Session session;
     Apply(OpenSettings(), session.viewer);
     const ImportRequest request{EFile(FullPath(file))};
     standin::Document& document = session.NewDocument(request.file.GetPathAndFile());
     if (!session.Import(request, document))
-        return false;
+        Fail(ImportFailure(session.viewer, file));
     Apply(changes, session.viewer.tree, document);
 
     const auto saves = [&](const auto& saver) {
@@ -131,7 +142,6 @@ bool Save(const EString& file, const SceneChanges& changes)
     };
     if (std::ranges::none_of(session.viewer.savers, saves))
         Fail("cannot save into " + file + ", which is as it was");
-    return true;
 }
 
 void Pack(const EString& description, const EString& file, bool zip)

@@ -80,7 +80,7 @@ private:
             ->type_name("PATH")
             ->allow_extra_args(false);
         AddPath(save, "--add", m_changes.added, "A JSON list of segments to merge into the model segment");
-        save.callback([this] { m_succeeded = Save(m_file, m_changes); });
+        save.callback([this] { Save(m_file, m_changes); });
     }
 
     void AddPack()

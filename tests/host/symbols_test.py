@@ -81,6 +81,7 @@ class SymbolsTest(HostTest):
             capture_output=True, encoding="utf-8", timeout=60, check=False)
 
         self.assertEqual(result.returncode, 1, account(result))
+        self.assertRegex(result.stderr, r"Error: the import of .*note\.qrxprt failed\n")
         _question, error = Scene(result.stdout).json["messages"]
         self.assertEqual(error["caption"], "Lumeno")
         self.assertRegex(error["text"], r"^The symbol library .*viewer.GTOL\.SYM could not be opened\.$")
