@@ -50,6 +50,13 @@ AnnotationTextStyle TextStyleOf(const FontRecord& font)
             IsSizedInPixels(font) ? 0 : font.lineSpacing, font.styleFlags, font.widthFactor};
 }
 
+// What is not printed goes into a child of the segment that it would otherwise be in, and inherits its style.
+SceneKey UnprintedChildOf(SceneKey segment)
+{
+    const SegmentScope owner(segment);
+    return SegmentScope("ignore_if_printing").Key();
+}
+
 // The two translations cancel out, so that a rotation between them turns the group about its pivot.
 void BuildPivotSegments(const ViewNormalRecord& view)
 {
@@ -158,20 +165,34 @@ SceneKey AnnotationLayerContext::FindTextStyleSegment(const AnnotationTextStyle&
     return LayerOfCurrentIds(m_layer).GetTextStyleSegment(style, m_lineStyle.colour);
 }
 
+void AnnotationLayerContext::ApplyIgnoreIfPrinting()
+{
+    SelectSubSegment(m_layer, m_lineStyle);
+    if (m_textStyleKey != kNoKey)
+        m_textSegmentKey = ForPrinting(m_textStyleKey);
+}
+
+SceneKey AnnotationLayerContext::ForPrinting(SceneKey segment) const
+{
+    return active && g_drawingStyle.ignoreIfPrinting ? UnprintedChildOf(segment) : segment;
+}
+
 void AnnotationLayerContext::SelectSubSegment(int layer, const AnnotationLineStyle& style)
 {
-    // An ignore-if-printing item opens a style segment even here, on top of the one that is about to close.
+    // Before the annotation's first selection, an ignore-if-printing item opens a style segment, on top of
+    // the one that is about to close.
     g_drawingStyle.CloseStyleSegment();
     m_currentSub.reset();
 
     m_layer = layer;
     m_lineStyle = style;
-    m_currentSub.emplace(FindSubSegment(layer, style));
+    m_currentSub.emplace(ForPrinting(FindSubSegment(layer, style)));
 }
 
 void AnnotationLayerContext::SelectTextStyle(const AnnotationTextStyle& style)
 {
-    m_textSegmentKey = FindTextStyleSegment(style);
+    m_textStyleKey = FindTextStyleSegment(style);
+    m_textSegmentKey = ForPrinting(m_textStyleKey);
     m_textStyle = style;
 }
 

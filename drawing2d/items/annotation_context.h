@@ -29,7 +29,11 @@ public:
     void ApplyLineStyle(const uoDisplayUserPen_c& lineStyle);
     /// The record may be null.
     void ApplyFont(FontRecord* font);
+    /// Moves what follows into, or out of, the part of the current segments that is not printed, as the
+    /// drawing style now says. Only once it has a selection.
+    void ApplyIgnoreIfPrinting();
 
+    bool HasSelection() const { return m_currentSub.has_value(); }
     FontRecord* FontInUse() const { return m_fontRecord; }
     SceneKey TextSegmentKey() const { return m_textSegmentKey; }
 
@@ -41,6 +45,9 @@ private:
     SceneKey FindSubSegment(int layer, const AnnotationLineStyle& style);
     SceneKey FindTextStyleSegment(const AnnotationTextStyle& style);
 
+    /// The segment, or within the annotation, while the drawing style leaves what follows out of print, its
+    /// child for that.
+    SceneKey ForPrinting(SceneKey segment) const;
     void SelectSubSegment(int layer, const AnnotationLineStyle& style);
     void SelectTextStyle(const AnnotationTextStyle& style);
     /// Carries the current styles over to other ids.
@@ -62,7 +69,8 @@ private:
 
     FontRecord* m_fontRecord = nullptr;
     AnnotationTextStyle m_textStyle;
-    SceneKey m_textSegmentKey = kNoKey;
+    SceneKey m_textStyleKey = kNoKey;
+    SceneKey m_textSegmentKey = kNoKey; ///< The text-style segment, or the child of it that is not printed.
 };
 
 void DrawAnnotationLine(const mgPoint_c& from, const mgPoint_c& to, bool infinite);

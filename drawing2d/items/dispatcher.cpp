@@ -162,6 +162,14 @@ bool ChangeAnnotationState(const uoDisplayItem_c& item, AnnotationLayerContext& 
         if (item.payload)
             context.ApplyViewNormal(*item.payloadAs<ViewNormalRecord>());
         break;
+    case DIT_IgnorePrintOn:
+    case DIT_IgnorePrintOff:
+        // Until the annotation has chosen a segment, the item does what it does outside.
+        if (!context.HasSelection())
+            return false;
+        g_drawingStyle.ignoreIfPrinting = item.type == DIT_IgnorePrintOn;
+        context.ApplyIgnoreIfPrinting();
+        break;
     default:
         return false;
     }

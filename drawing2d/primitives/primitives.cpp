@@ -104,8 +104,11 @@ mgPoint_c MiddleOf(const CircleRecord& arc)
 double FractionOfTurn(const EllipseFrame& frame, const mgPoint_c& point)
 {
     constexpr double kTurn = 2 * std::numbers::pi;
+    // Multiplied rather than divided: for about one angle in six the quotient differs from this product in
+    // its last bit, and the fractions are to be exactly the product.
+    constexpr double kTurnsPerRadian = 0.15915494309189535;
     const double angle = EllipseParameterAngle(frame, point);
-    return (angle < 0 ? angle + kTurn : angle) / kTurn;
+    return (angle < 0 ? angle + kTurn : angle) * kTurnsPerRadian;
 }
 
 void InsertEllipticalArc(const mgPoint_c& center, const mgPoint_c& majorEnd, const mgPoint_c& minorEnd,

@@ -9,8 +9,10 @@
 #include "drawing2d/style/layer_display.h"
 #include "drawing2d/style/palette.h"
 #include "platform/foundation/format.h"
+#include "platform/utilities/system.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -77,22 +79,36 @@ void ApplyLineViz(const moLineViz_c& lineViz)
     g_drawingStyle.ApplyLinePattern(lineViz.lineStyleName);
 }
 
-// What the polyline's own record says holds over the layer's line font.
-void ApplyLayerDisplay(const LayerDisplayRecord& display, LineFontType type, const moLineViz_c* lineViz)
+// What a polyline's display record makes of its pattern and its weight. An empty pattern, or no weight,
+// leaves the one that the polyline inherits.
+struct EdgeLook {
+    CString pattern;
+    std::optional<int> weight;
+};
+
+CString PatternOf(const CString& lineStyleName)
 {
+    return g_drawingStyle.lineStyleMgr->getHOOPSLineName(lineStyleName);
+}
+
+// What the polyline's own record says holds over the layer's line font.
+EdgeLook LookOfLayerDisplay(const LayerDisplayRecord& display, LineFontType type, const moLineViz_c* lineViz)
+{
+    EdgeLook look;
     const uiLFConfig_c* font = LineFontOf(display, type);
     if (!KeepsPattern(display)) {
         if (lineViz && StyleNumberOf(lineViz->lineStyleName) > 0)
-            g_drawingStyle.ApplyLinePattern(lineViz->lineStyleName);
+            look.pattern = PatternOf(lineViz->lineStyleName);
         else if (font)
-            g_drawingStyle.ApplyLinePattern(font->lineStyleName);
+            look.pattern = PatternOf(font->lineStyleName);
     }
 
-    const int ownWeight = lineViz ? WeightOf(lineViz->width) : kNoWeight;
-    if (KeepsWidth(display) || ownWeight > 0)
-        SetLineAndEdgeWeight(ownWeight);
+    const std::optional<int> ownWeight = lineViz ? std::optional(WeightOf(lineViz->width)) : std::nullopt;
+    if (KeepsWidth(display) || ownWeight.value_or(0) > 0)
+        look.weight = ownWeight;
     else if (font)
-        SetLineAndEdgeWeight(WeightOf(font->width));
+        look.weight = WeightOf(font->width);
+    return look;
 }
 
 void DrawPoints(const gcBucketPoly_c& polyline)
@@ -102,11 +118,32 @@ void DrawPoints(const gcBucketPoly_c& polyline)
     FlushPolylineBuffer();
 }
 
+EString LookSegmentName(const EdgeLook& look)
+{
+    const EString text = LoadEString("p%sw%d", look.pattern, look.weight.value_or(kNoWeight));
+    return LoadEString("look%u", Utils::HashKey(text));
+}
+
+// The open segment holds the polylines that keep its look. One with a look of its own goes into a child named
+// by that look, which it shares with the others that have the same.
+void DrawInLook(const gcBucketPoly_c& polyline, const EdgeLook& look)
+{
+    if (look.pattern.empty() && !look.weight) {
+        DrawPoints(polyline);
+        return;
+    }
+    const SegmentScope segment(LookSegmentName(look));
+    if (!look.pattern.empty())
+        SetLineAndEdgePattern(look.pattern);
+    if (look.weight)
+        SetLineAndEdgeWeight(*look.weight);
+    DrawPoints(polyline);
+}
+
 void DrawAsDisplayed(const gcBucketPoly_c& polyline, const EdgeStyle& style)
 {
     const auto draw = [&](const LayerDisplayRecord& display) {
-        ApplyLayerDisplay(display, style.type, polyline.getUserLineProperty());
-        DrawPoints(polyline);
+        DrawInLook(polyline, LookOfLayerDisplay(display, style.type, polyline.getUserLineProperty()));
     };
 
     const LayerDisplayRecord* display = DisplayOfPolyline(polyline);

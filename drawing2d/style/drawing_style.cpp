@@ -104,8 +104,12 @@ EString DrawingStyleContext::BuildStyleKey() const
                             pen->directColor, pen->style, pen->width.getStandardWidth(), pen->lineFontType);
     }
     if (lineStyle) {
-        text += LoadEString(" c%dw%dsl%ds%s", lineStyle->color, lineStyle->width.getStandardWidth(),
-                            lineStyle->styleNumber, lineStyle->lineStyleName);
+        // A custom width is drawn in its own pixels, and the mark keeps it apart from a standard width.
+        const utLineWidth_c& width = lineStyle->width;
+        const EString widthPart = width.isCustomWidth() ? LoadEString("w%dpx", width.getWidthInScreenPixels())
+                                                        : LoadEString("w%d", width.getStandardWidth());
+        text += LoadEString(" c%d", lineStyle->color) + widthPart +
+                LoadEString("sl%ds%s", lineStyle->styleNumber, lineStyle->lineStyleName);
     }
     return LoadEString("%u", Utils::HashKey(text));
 }

@@ -165,6 +165,34 @@ TEST_F(AnnotationTest, FlipOutsideADimensionKeepsTheColoursOfTheGeometryBeforeIt
     EXPECT_EQ(DrawnWith(LineKey(2), Attribute::Color, "lines/diffuse"), "r=0 g=1 b=0");
 }
 
+TEST_F(AnnotationTest, WhatIsNotPrintedKeepsTheStyleOfTheDimension)
+{
+    const auto on = Item(DIT_IgnorePrintOn);
+    const auto off = Item(DIT_IgnorePrintOff);
+    // The pen before the dimension is red and 6 wide.
+    Draw({PenItem(3, 5), dimension, PenItem(0x00FF00), Line(1), on, Line(2), FontItem(), TextItem(L"12"),
+          PenItem(0xFF0000, 2), Line(3), Item(DIT_Flip), Line(4), off, Line(5), on, end, Line(6)});
+
+    const auto ownerOf = [&](SceneKey geometry) {
+        return standin::SceneTree::PathOf(viewer.tree.OwnerOf(geometry));
+    };
+    const struct {
+        const char* color;
+        const char* weight;
+        bool printed;
+    } lines[] = {{"r=0 g=1 b=0", "0", true},  {"r=0 g=1 b=0", "0", false}, {"r=0 g=0 b=1", "2", false},
+                 {"r=0 g=0 b=1", "0", false}, {"r=0 g=0 b=1", "0", true},  {"r=0 g=0 b=1", "0", true}};
+    for (int number = 1; number <= 6; ++number) {
+        const auto& [color, weight, printed] = lines[number - 1];
+        EXPECT_EQ(DrawnWith(LineKey(number), Attribute::Color, "lines/diffuse"), color) << number;
+        EXPECT_EQ(DrawnWith(LineKey(number), Attribute::LineWeight), weight) << number;
+        EXPECT_EQ(ownerOf(LineKey(number)).ends_with("/ignore_if_printing"), !printed) << number;
+    }
+    EXPECT_THAT(ownerOf(LineKey(2)), testing::EndsWith("/dim1/Layer-1/Sub1/ignore_if_printing"));
+    EXPECT_THAT(ownerOf(LineKey(4)), testing::EndsWith("/dim1/flip1/r/t/Layer-1/Sub0/ignore_if_printing"));
+    EXPECT_THAT(ownerOf(TextKey(".", "12")), testing::HasSubstr("/dim1/Layer-1/Text1/ignore_if_printing/"));
+}
+
 TEST_F(AnnotationTest, UnfinishedDimensionDoesNotSwallowTheNextAnnotation)
 {
     Draw({dimension, Item(DIT_Flip), Line(1), annotation, Line(2), end});

@@ -152,6 +152,34 @@ TEST_F(PrimitivesTest, EllipseIsCutAtFractionsOfItsParameter)
     EXPECT_THAT(Fractions(GeometryIn(".").at(4)), near(0.5, 1));
 }
 
+TEST_F(PrimitivesTest, EllipseFractionsAreAnglesTimesTheInverseOfATurn)
+{
+    constexpr double kTurn = 6.283185307179586;
+    constexpr double kInverseTurn = 0.15915494309189535;
+    // On a circle about the origin, the parameter of a point is its plain angle.
+    const auto angleOf = [](const mgPoint_c& point) {
+        const double angle = std::atan2(point.y, point.x);
+        return angle < 0 ? angle + kTurn : angle;
+    };
+    const mgPoint_c end = {0.5, -0.25};
+
+    int unlikeDivision = 0;
+    for (int x = -3; x <= 3; ++x) {
+        for (int y = -3; y <= 3; ++y) {
+            const mgPoint_c start = {static_cast<double>(x), static_cast<double>(y)};
+            if (x == 0 && y == 0)
+                continue;
+            DrawEllipseItem({start, end, {}, {1, 0, 0}, {0, 1, 0}, 1, 1});
+            EXPECT_EQ(Fractions(Last()),
+                      std::pair(angleOf(start) * kInverseTurn, angleOf(end) * kInverseTurn))
+                << x << ' ' << y;
+            unlikeDivision += angleOf(start) * kInverseTurn != angleOf(start) / kTurn ? 1 : 0;
+        }
+    }
+    // Dividing by a turn gives another last bit for some of these, which is what this is about.
+    EXPECT_GT(unlikeDivision, 0);
+}
+
 TEST_F(PrimitivesTest, FilledPolygonIsUnlitAndMarkedWhenConcave)
 {
     DrawPolygonItem({true, {{1, 1}}});

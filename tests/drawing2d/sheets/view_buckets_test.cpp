@@ -7,6 +7,7 @@
 #include "tests/support/item_list.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -54,6 +55,26 @@ protected:
             ids.push_back(static_cast<int>(line.points[1]));
         return ids;
     }
+
+    /// The edge that Edge made for the id.
+    SceneKey EdgeKey(int id)
+    {
+        return GeometryKeyWhere(
+            ".", [&](const standin::Geometry& edge) { return edge.points[1] == static_cast<float>(id); });
+    }
+
+    /// How the edge is drawn. Its edges are drawn with the pattern and the weight of its lines.
+    LineLook DrawnLook(int id)
+    {
+        using enum standin::Attribute;
+        const SceneKey edge = EdgeKey(id);
+        EXPECT_EQ(DrawnWith(edge, EdgePattern), DrawnWith(edge, LinePattern)) << id;
+        EXPECT_EQ(DrawnWith(edge, EdgeWeight), DrawnWith(edge, LineWeight)) << id;
+        return {DrawnWith(edge, Color, "lines/diffuse"), DrawnWith(edge, LinePattern),
+                DrawnWith(edge, LineWeight)};
+    }
+
+    standin::Segment& OwnerOfEdge(int id) { return viewer.tree.OwnerOf(EdgeKey(id)); }
 
     std::string OnlyChildOf(const std::string& path)
     {
@@ -240,10 +261,12 @@ TEST_F(ViewBucketsTest, EdgeWithAPenOfItsOwnUsesItOnlyWhenOnNoLayer)
     data.wire = {Edge(1), Edge(2), Edge(3)};
     DrawInView();
 
-    EXPECT_EQ(LookOf(OnlyChildOf("2dmodel/layer3/modelitems/WireBucket")), LineLook(kRedText, "chain", "3"));
-    EXPECT_EQ(LookOf(OnlyChildOf("2dmodel/layer1/modelitems/WireBucket")),
-              LineLook(kBlackText, "stitch", "8"));
-    EXPECT_EQ(LookOf(OnlyChildOf("2dmodel/layer-1/modelitems/WireBucket")), LineLook(kBlueText, "", "1"));
+    EXPECT_EQ(DrawnLook(1), LineLook(kRedText, "chain", "3"));
+    EXPECT_EQ(DrawnLook(2), LineLook(kBlackText, "stitch", "8"));
+    EXPECT_EQ(DrawnLook(3), LineLook(kBlueText, "continuous", "1"));
+    EXPECT_THAT(standin::SceneTree::PathOf(OwnerOfEdge(1)), HasSubstr("/2dmodel/layer3/"));
+    EXPECT_THAT(standin::SceneTree::PathOf(OwnerOfEdge(2)), HasSubstr("/2dmodel/layer1/"));
+    EXPECT_THAT(standin::SceneTree::PathOf(OwnerOfEdge(3)), HasSubstr("/2dmodel/layer-1/"));
 }
 
 TEST_F(ViewBucketsTest, OwnLookHoldsOverTheDisplayRecordWhereItSaysSomething)
@@ -262,10 +285,42 @@ TEST_F(ViewBucketsTest, OwnLookHoldsOverTheDisplayRecordWhereItSaysSomething)
     data.wire.push_back(Edge(5));
     DrawInView();
 
-    const std::string wire = "2dmodel/layer-1/modelitems/WireBucket/";
-    EXPECT_EQ(LookOf(wire + "lineviz1"), LineLook("", "chain", "5"));
-    EXPECT_EQ(LookOf(OnlyChildOf(wire + ChildNames(wire).at(1))), LineLook("", "chain", "5"));
-    EXPECT_EQ(LookOf(wire + "lineviz3"), LineLook("", "", "0"));
-    EXPECT_EQ(LookOf(wire + "lineviz4"), LineLook("", "center", "2"));
-    EXPECT_THAT(IdsIn(wire), ElementsAre(5, 1, 2, 3, 4));
+    EXPECT_EQ(DrawnLook(1), LineLook("", "chain", "5"));
+    EXPECT_EQ(DrawnLook(2), LineLook(kBlackText, "chain", "5"));
+    EXPECT_EQ(DrawnLook(3), LineLook("", "continuous", "0"));
+    EXPECT_EQ(DrawnLook(4), LineLook("", "center", "2"));
+    EXPECT_EQ(DrawnLook(5), LineLook("", "continuous", "2"));
+    EXPECT_THAT(IdsIn("2dmodel/layer-1/modelitems/WireBucket/"), ElementsAre(5, 1, 2, 3, 4));
+}
+
+TEST_F(ViewBucketsTest, EdgeWhoseRecordSetsItsLookLeavesTheLayersSegmentAsItWas)
+{
+    // The layer's line font has a custom width, which its pen takes as the standard width of 2.
+    view.layers = {{{1, 2, 3, 4}, Display({.layer = 1, .lineFonts = {{L"CHAIN", {2, 9}}}})}};
+    view.displayByPolylineId = {{1, Display({})}, {3, Display({})}, {4, Display({.flags = 4})}};
+    data.wire = {Edge(1), Edge(2), Edge(3), Edge(4, LineViz({L"", {5}}))};
+    DrawInView();
+
+    EXPECT_EQ(DrawnLook(1), LineLook(kBlackText, "chain", "9"));
+    EXPECT_EQ(DrawnLook(2), LineLook(kBlackText, "chain", "3"));
+    EXPECT_EQ(DrawnLook(3), LineLook(kBlackText, "chain", "9"));
+    EXPECT_EQ(DrawnLook(4), LineLook(kBlackText, "chain", "6"));
+    // Edges that resolve alike share a segment, below the one of the edges that keep the layer's look.
+    EXPECT_EQ(&OwnerOfEdge(1), &OwnerOfEdge(3));
+    EXPECT_EQ(OwnerOfEdge(1).owner, &OwnerOfEdge(2));
+}
+
+TEST_F(ViewBucketsTest, EdgesWithOneOwnPenShareItsSegmentAndTheirLineFontsLook)
+{
+    const auto own = Display({.layer = 3, .width = {2}, .lineFonts = {{L"CHAIN", {2, 9}}}, .ownPen = true});
+    view.layers = {{{9}, Display({.layer = 1})}};
+    view.displayByPolylineId = {{1, own}, {2, own}};
+    data.wire = {Edge(1), Edge(2)};
+    DrawInView();
+
+    for (const int id : {1, 2})
+        EXPECT_EQ(DrawnLook(id), LineLook(kBlackText, "chain", "9")) << id;
+    EXPECT_EQ(&OwnerOfEdge(1), &OwnerOfEdge(2));
+    EXPECT_EQ(LookOf(OnlyChildOf("2dmodel/layer3/modelitems/WireBucket")),
+              LineLook(kBlackText, "chain", "3"));
 }

@@ -1,5 +1,6 @@
 #include "drawing2d/style/drawing_style.h"
 
+#include "addin/core/graphics.h"
 #include "addin/core/segments.h"
 #include "drawing2d/style/layer_attributes.h"
 #include "drawing2d/style/palette.h"
@@ -88,6 +89,27 @@ TEST_F(DrawingStyleTest, LineStyleHasADirectColorAndMayHaveACustomWidth)
 
     g_drawingStyle.lineStyleMgr = nullptr;
     EXPECT_EQ(LookOf(Use(uoDisplayUserPen_c{0, {}, 1, -1, L"HIDDEN"})), LineLook(kBlackText, "", "1"));
+}
+
+TEST_F(DrawingStyleTest, LineStylesOfOtherCustomWidthsDrawTheirOwnWeights)
+{
+    // A custom width in pixels, or else a standard width, and the weight that a line is drawn with. The
+    // fourth is as many pixels wide as the third's standard width.
+    const std::pair<utLineWidth_c, const char*> widths[] = {
+        {{2, 2}, "2"}, {{2, 7}, "7"}, {{3}, "4"}, {{5, 3}, "3"}, {{2}, "3"},
+    };
+    for (std::size_t i = 0; i < std::size(widths); ++i) {
+        Use(uoDisplayUserPen_c{0x0000FF, widths[i].first, 1, -1, L"HIDDEN"});
+        const auto x = static_cast<float>(i);
+        Graphics().InsertLine({x, 0, 0}, {x, 1, 0});
+    }
+
+    for (std::size_t i = 0; i < std::size(widths); ++i) {
+        const SceneKey line = GeometryKeyWhere(".", [&](const standin::Geometry& geometry) {
+            return geometry.points[0] == static_cast<float>(i);
+        });
+        EXPECT_EQ(DrawnWith(line, Attribute::LineWeight), widths[i].second) << i;
+    }
 }
 
 TEST_F(DrawingStyleTest, EqualPensShareASegmentThatIsStyledOnceInAWalk)
