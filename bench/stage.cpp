@@ -16,6 +16,11 @@ void Stage::Run(const Job& job, const Job::Step& step)
     if (job.setUp)
         job.setUp(m_document);
     step(m_document);
+    // A scene that depends on the order it was built in would be measured on something the viewer never
+    // shows.
+    if (const std::vector<standin::LateChange>& changes = m_viewer.tree.lateChanges; !changes.empty())
+        throw std::logic_error("a setting of " + changes.front().segment +
+                               " changed under geometry drawn with it");
 }
 
 std::size_t Stage::CoordinateCount()

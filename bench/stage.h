@@ -9,7 +9,8 @@ class Stage {
 public:
     Stage();
 
-    /// Runs the step as part of an import, with the model segment open, after the job's set-up.
+    /// Runs the step as part of an import, with the model segment open, after the job's set-up. Raises
+    /// std::logic_error when a setting changed under geometry that was drawn with it.
     void Run(const Job& job, const Job::Step& step);
     /// Of all the geometry below the model segment.
     std::size_t CoordinateCount();

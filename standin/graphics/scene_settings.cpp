@@ -72,6 +72,15 @@ bool DrawnSince(const Segment& top, Attribute attribute, std::string_view name, 
 
 void SceneTree::SetAttribute(Segment& segment, Attribute attribute, std::string_view text)
 {
+    // The text that the attribute was given last, given again, changes nothing; unless the text size routine,
+    // whose texts are kept apart, has set the font's size meanwhile.
+    const bool sharesSettings =
+        attribute == Attribute::TextSize ||
+        (attribute == Attribute::TextFont && segment.attributes.contains(Attribute::TextSize));
+    if (const auto texts = segment.attributes.find(attribute);
+        !sharesSettings && texts != segment.attributes.end() && !texts->second.empty() &&
+        texts->second.back() == text)
+        return;
     segment.RecordText(attribute, text);
     std::vector<SettingText> settings = ParseSettings(attribute, text);
     attribute = SettingAttribute(attribute);

@@ -138,6 +138,9 @@ TEST_F(AttributeSettingsTest, TheTextSizeRoutineAndTheFontSetOneSize)
     kit.CloseSegment();
 
     EXPECT_EQ(DrawnWith(text, Attribute::TextFont, "size"), "7");
+
+    Set("a", &Kit::SetTextFont, "size=2 wsu");
+    EXPECT_EQ(DrawnWith(text, Attribute::TextFont, "size"), "2 wsu") << "the same text again, after the routine";
 }
 
 TEST_F(AttributeSettingsTest, GeometryTakesTheNearestValueUnlessALockAboveWins)
