@@ -1,10 +1,13 @@
 # The two conventions of the source tree, as functions.
 
-# The sources below the given folders. Files named *_win32.cpp belong to the Windows build alone.
+# The sources below the given folders. Files named *_win32.cpp belong to the Windows build alone, and tests
+# named *_native.cpp, which need the doubles, to the native one.
 function(collect_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    if(NOT WIN32)
+    if(WIN32)
+        list(FILTER sources EXCLUDE REGEX "_native\\.cpp$")
+    else()
         list(FILTER sources EXCLUDE REGEX "_win32\\.cpp$")
     endif()
     set(${result} ${sources} PARENT_SCOPE)

@@ -22,6 +22,17 @@ std::string ReadUpTo(std::istream& file, std::size_t count)
     return bytes;
 }
 
+bool MayBeOurs(const EString& path, bool isAssembly)
+{
+    std::ifstream file(ToFileSystemPath(path), std::ios::binary);
+    if (!file)
+        return false;
+    const std::string start = ReadUpTo(file, kForeignSignature.size());
+    return start != kForeignSignature && !(isAssembly && HasForeignAssemblyMark(file, start));
+}
+
+} // namespace
+
 // In blocks, because one "line" of a binary file can be all of it.
 bool HasForeignAssemblyMark(std::istream& file, std::string window)
 {
@@ -36,17 +47,6 @@ bool HasForeignAssemblyMark(std::istream& file, std::string window)
     }
     return false;
 }
-
-bool MayBeOurs(const EString& path, bool isAssembly)
-{
-    std::ifstream file(ToFileSystemPath(path), std::ios::binary);
-    if (!file)
-        return false;
-    const std::string start = ReadUpTo(file, kForeignSignature.size());
-    return start != kForeignSignature && !(isAssembly && HasForeignAssemblyMark(file, start));
-}
-
-} // namespace
 
 bool IsCadDocumentFile(const EFile& file)
 {

@@ -25,6 +25,7 @@ SEEDS = {
     "compound_file": containers.compound_files(),
     "symbol_file": symbol_files(),
     "metafile": [embedded.logo()],
+    "foreign_mark": [b"\x00By Solid Edg", b"\x83" + b"x" * 40, b"\xff" + b"Solid" * 60],
     "open_options": [b'/QXDLImportEmbeddedLumeno:"0"', '/Größe : "a b"\t/n:"-12" /N:"3"'.encode()],
 }
 

@@ -239,3 +239,14 @@ TEST_F(PrimitivesTest, FewPointsMakeAMarkerOrALine)
     EXPECT_THAT(TypesIn("2dmodel"), ElementsAre(Marker, Marker, Polyline, Line, Polyline, Polyline));
     EXPECT_THAT(Texts("2dmodel/layer-1", Attribute::Visibility), ElementsAre("markers=on"));
 }
+
+TEST_F(PrimitivesTest, PolygonOfTwoPointsIsDrawnFilledOrNot)
+{
+    const Points two = {{0, 0}, {1, 1}};
+    DrawPolygonItem({false, two});
+    EXPECT_EQ(Last().type, GeometryType::Polygon);
+    EXPECT_THAT(Last().points, Near({0, 0, 0, 1, 1, 0}));
+
+    DrawPolygonItem({true, two});
+    EXPECT_THAT(Last("filled").points, Near({0, 0, 0, 1, 1, 0}));
+}

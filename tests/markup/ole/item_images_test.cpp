@@ -166,24 +166,25 @@ TEST_F(OleImagesTest, ItemThatCannotBePlacedOrDrawnKeepsItsImage)
 
 TEST_F(OleImagesTest, DrawingItemsLieOnTheirSheetOrOnAllAndOnlyTheActiveSheetIsRegenerated)
 {
-    AddItemsOfHeights({10, 20, 30, 40, 50});
-    BuildDrawing(3, {0, 7, 1, 1});
+    // Of three sheets, 7 and 3 do not exist, and the last item has none.
+    AddItemsOfHeights({10, 20, 30, 40, 50, 60});
+    BuildDrawing(3, {0, 7, 1, 1, 3});
 
-    EXPECT_THAT(ChildNames("sheet0/ole"), ElementsAre("ole0", "ole1"));
-    EXPECT_THAT(ChildNames("sheet1/ole"), ElementsAre("ole1", "ole2", "ole3"));
-    EXPECT_THAT(ChildNames("sheet2/ole"), ElementsAre("ole1"));
+    EXPECT_THAT(ChildNames("sheet0/ole"), ElementsAre("ole0", "ole1", "ole4"));
+    EXPECT_THAT(ChildNames("sheet1/ole"), ElementsAre("ole1", "ole2", "ole3", "ole4"));
+    EXPECT_THAT(ChildNames("sheet2/ole"), ElementsAre("ole1", "ole4"));
 
     document.scene.drawing.activeSheet = 1;
     RegenerateAtDoubleSize();
-    EXPECT_THAT(HeightsIn("sheet0/ole"), ElementsAre(10, 20));
-    EXPECT_THAT(HeightsIn("sheet1/ole"), ElementsAre(20, 60, 80));
+    EXPECT_THAT(HeightsIn("sheet0/ole"), ElementsAre(10, 20, 50));
+    EXPECT_THAT(HeightsIn("sheet1/ole"), ElementsAre(20, 60, 80, 50));
 
     document.scene.drawing.activeSheet.reset();
     RegenerateOleItemImages(document.model, {0, 2, 2});
-    EXPECT_THAT(HeightsIn("sheet0/ole"), ElementsAre(5, 10));
-    EXPECT_THAT(HeightsIn("sheet1/ole"), ElementsAre(10, 15, 20));
-    EXPECT_THAT(HeightsIn("sheet2/ole"), ElementsAre(10));
-    EXPECT_THAT(AllImages(), SizeIs(6));
+    EXPECT_THAT(HeightsIn("sheet0/ole"), ElementsAre(5, 10, 25));
+    EXPECT_THAT(HeightsIn("sheet1/ole"), ElementsAre(10, 15, 20, 25));
+    EXPECT_THAT(HeightsIn("sheet2/ole"), ElementsAre(10, 25));
+    EXPECT_THAT(AllImages(), SizeIs(9));
 }
 
 TEST_F(OleImagesTest, ItemsOfAnArchiveWithoutSheetsAreRegeneratedWhereTheyAre)

@@ -161,3 +161,11 @@ TEST_F(MaterialsTest, BumpFileIsLowerCasedAndRelativeToTheShaderFolder)
     EXPECT_EQ(handedOn(L"C:\\Cad\\DATA\\Images\\Shaders\\Metal\\Cast.JPG"), "metal\\cast.jpg");
     EXPECT_EQ(handedOn(L"C:\\Mine\\Cast.JPG"), "c:\\mine\\cast.jpg");
 }
+
+TEST_F(MaterialsTest, ValuesBelowNoughtOrAboveOneArePercentages)
+{
+    const std::pair<double, float> cases[] = {{0, 0},     {0.5, 0.5},    {1, 1},         {1.5, 0.015F},
+                                              {80, 0.8F}, {-25, -0.25F}, {-0.5, -0.005F}};
+    for (const auto& [value, expected] : cases)
+        EXPECT_FLOAT_EQ(RecordOf({.diffuse = value}).diffuse, expected) << value;
+}

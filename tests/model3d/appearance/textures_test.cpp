@@ -109,15 +109,19 @@ TEST_F(TexturesTest, ImageIsSoughtOnDiskThenInTheDocumentThenInTheDataFolder)
         folder.Write(EString("images/textures/wood/") + name, ImageFile(3));
     const EString onDisk = folder.Write("a.bmp", ImageFile(1));
     const EString damagedOnDisk = folder.Write("b.bmp", "no image");
+    // Of two keys that differ in case alone, the later counts.
     embedded = {{onDisk.GetAsWide(), ImageFile(2)},
                 {damagedOnDisk.GetAsWide(), ImageFile(2)},
-                {L"X:\\WOOD\\C.BMP", ImageFile(2)}};
+                {L"X:\\WOOD\\C.BMP", ImageFile(2)},
+                {L"X:\\E.BMP", ImageFile(4)},
+                {L"x:\\e.bmp", ImageFile(5)}};
 
-    for (const EString& path :
-         {onDisk, damagedOnDisk, EString("x:\\Wood\\c.bmp"), EString("x:\\Wood\\d.bmp")})
+    for (const EString& path : {onDisk, damagedOnDisk, EString("x:\\Wood\\c.bmp"), EString("x:\\Wood\\d.bmp"),
+                                EString("x:\\E.bmp")})
         EXPECT_TRUE(Apply("face", FromFile(path)));
 
-    EXPECT_THAT(SharedImages(), ElementsAre(Pair("a", 1), Pair("b", 2), Pair("c", 2), Pair("d", 3)));
+    EXPECT_THAT(SharedImages(),
+                ElementsAre(Pair("a", 1), Pair("b", 2), Pair("c", 2), Pair("d", 3), Pair("E", 5)));
 }
 
 TEST_F(TexturesTest, ImageIsDecodedOnceInEachImport)
@@ -250,4 +254,14 @@ TEST_F(TexturesTest, TextureTreeIsListedAgainOnlyWhileItIsEmpty)
     folder.Write("images/elm.PNG", "");
     EXPECT_TRUE(CollectFiles(folder.Path(), std::array<EString, 2>{"jpg", "png"}, files));
     EXPECT_THAT(files, ElementsAre(folder.PathOf("images/elm.PNG")));
+}
+
+TEST_F(TexturesTest, MissingFileIsNotTakenForOneOfItsNameInAnotherFolder)
+{
+    EXPECT_TRUE(Apply("first", FromFile(folder.Write("a/oak.bmp", ImageFile(3)))));
+    EXPECT_FALSE(Apply("second", FromFile(folder.PathOf("b/oak.bmp"))));
+
+    EXPECT_THAT(SegmentAt("second").attributes, IsEmpty());
+    EXPECT_THAT(SegmentAt("second").textures, IsEmpty());
+    EXPECT_THAT(SharedImages(), ElementsAre(Pair("oak", 3)));
 }

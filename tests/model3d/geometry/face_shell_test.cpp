@@ -194,3 +194,10 @@ TEST_F(FaceShellTest, CountsBeyondTheArraysAreRefused)
     expectRefused("group normals", grouped, [](FaceMesh& mesh) { mesh.stripGroups->normals.pop_back(); });
     expectRefused("group uvs", grouped, [](FaceMesh& mesh) { mesh.uvs.pop_back(); });
 }
+
+TEST_F(FaceShellTest, OneTriangleKeepsItsThreePairsOfTextureCoordinates)
+{
+    FaceMesh mesh = FlatMesh({3}, {0, 0, 1, 0, 0, 1});
+    mesh.uvs = {1, 1, 2, 1, 1, 2};
+    EXPECT_THAT(Build(mesh).parameters, ElementsAre(1, 1, 2, 1, 1, 2));
+}

@@ -1,14 +1,26 @@
-// A machine without the document manager, whose user does not want to install it.
+// A machine without the document manager unless a test declares one, whose user does not want to install it.
+#include "tests/support/doubles/docmgr.h"
+
 #include "addin/docmgr/exports.h"
 #include "addin/docmgr/installation.h"
 #include "addin/docmgr/missing_dialog.h"
 #include "addin/docmgr/server.h"
 
+std::map<EString, int> g_sharedLibraries;
+
 EString ExecutablePath() { return {}; }
 EString InProcessServerPath(const EString&) { return {}; }
-std::vector<EString> SharedLibraryPaths() { return {}; }
-bool IsOnDisk(const EString&) { return false; }
-int MajorFileVersion(const EString&) { return 0; }
+
+std::vector<EString> SharedLibraryPaths()
+{
+    std::vector<EString> paths;
+    for (const auto& [path, version] : g_sharedLibraries)
+        paths.push_back(path);
+    return paths;
+}
+
+bool IsOnDisk(const EString& path) { return g_sharedLibraries.contains(path); }
+int MajorFileVersion(const EString& path) { return IsOnDisk(path) ? g_sharedLibraries.at(path) : 0; }
 
 bool ShowDocMgrMissingDialog() { return false; }
 
