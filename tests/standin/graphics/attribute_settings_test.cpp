@@ -140,7 +140,8 @@ TEST_F(AttributeSettingsTest, TheTextSizeRoutineAndTheFontSetOneSize)
     EXPECT_EQ(DrawnWith(text, Attribute::TextFont, "size"), "7");
 
     Set("a", &Kit::SetTextFont, "size=2 wsu");
-    EXPECT_EQ(DrawnWith(text, Attribute::TextFont, "size"), "2 wsu") << "the same text again, after the routine";
+    EXPECT_EQ(DrawnWith(text, Attribute::TextFont, "size"), "2 wsu")
+        << "the same text again, after the routine";
 }
 
 TEST_F(AttributeSettingsTest, GeometryTakesTheNearestValueUnlessALockAboveWins)
