@@ -35,32 +35,35 @@ CComPtr<IXMLDOMDocument> CreateDomDocument()
     return dom;
 }
 
-void Copy(CFile& from, IStream& to)
+/// The number of bytes copied, up to the first that the stream would not take.
+std::uint64_t Copy(CFile& from, IStream& to)
 {
     constexpr std::size_t kBlockSize = 65536;
     CByteArray block(kBlockSize);
+    std::uint64_t copied = 0;
     while (const std::size_t count = from.Read(block)) {
         ULONG written = 0;
-        if (FAILED(to.Write(block.data(), static_cast<ULONG>(count), &written)))
-            return;
+        if (FAILED(to.Write(block.data(), static_cast<ULONG>(count), &written)) || written != count)
+            return copied + written;
+        copied += count;
     }
+    return copied;
 }
 
-void Fill(const CComPtr<IXMLDOMDocument>& dom, CFile& xml)
+/// False unless all of the stream's bytes went into the document.
+bool Fill(const CComPtr<IXMLDOMDocument>& dom, CFile& xml, std::uint64_t size)
 {
-    if (const CComPtr<IStream> input = dom.As<IStream>()) {
-        Copy(xml, *input);
-        return;
-    }
+    if (const CComPtr<IStream> input = dom.As<IStream>())
+        return Copy(xml, *input) == size;
 
     // Not every DOM document can be written to as a stream, but each can load itself from one.
     const CComPtr<IPersistStreamInit> loader = dom.As<IPersistStreamInit>();
     CComPtr<IStream> memory;
     if (!loader || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, memory.Receive())))
-        return;
-    Copy(xml, *memory);
-    if (SUCCEEDED(memory->Seek({}, STREAM_SEEK_SET, nullptr)))
-        loader->Load(memory);
+        return false;
+    // A read that ends early without a word would hand the parser a part of the tables.
+    return Copy(xml, *memory) == size && SUCCEEDED(memory->Seek({}, STREAM_SEEK_SET, nullptr)) &&
+           SUCCEEDED(loader->Load(memory));
 }
 
 // False when the document has no tables, or they cannot be read whole: a damaged stream costs only its
@@ -74,9 +77,8 @@ bool CopyTables(suFileStorage& storage, const CComPtr<IXMLDOMDocument>& dom)
             storage.closeStream();
             storage.closeStorage();
         });
-        if (storage.openItem(Read, L"Tables", Stream, kTablesStreamFlags))
-            Fill(dom, storage.getArchive().GetFile());
-        return true;
+        return !storage.openItem(Read, L"Tables", Stream, kTablesStreamFlags) ||
+               Fill(dom, storage.getArchive().GetFile(), storage.getUncompressedStreamSize());
     } catch (const CException&) {
         return false;
     }

@@ -32,11 +32,16 @@ standin::Streams SideStreams()
     };
 }
 
-/// The reading of a stream that fails after its first byte, as that of a damaged medium does.
+/// The reading of a stream that fails after its first byte, as that of a damaged medium does: with an
+/// exception, or by ending early without a word.
 class BrokenFile final : public CFile {
 public:
+    explicit BrokenFile(bool throws) : m_throws(throws) {}
+
     std::size_t Read(std::span<std::uint8_t> buffer) override
     {
+        if ((m_position > 0 || buffer.empty()) && !m_throws)
+            return 0;
         if (m_position > 0 || buffer.empty())
             throw CFileException("the stream cannot be read");
         buffer[0] = '<';
@@ -49,12 +54,14 @@ public:
     static constexpr std::uint64_t kClaimedLength = 100;
 
 private:
+    bool m_throws;
     std::size_t m_position = 0;
 };
 
 enum class Failure {
-    OnOpening, ///< As the check of a damaged or too large stream refuses it.
-    InReading, ///< The stream opens, and reading it fails after its first byte.
+    OnOpening,   ///< As the check of a damaged or too large stream refuses it.
+    InReading,   ///< The stream opens, and reading it fails after its first byte.
+    EndingEarly, ///< The stream opens, and its reading ends after its first byte, as though that were all.
 };
 
 /// A document's real storage, but for one stream, which fails.
@@ -72,7 +79,7 @@ public:
         if (item == Stream && (m_inside.empty() ? name : m_inside + L"/" + name) == m_failing) {
             if (m_failure == Failure::OnOpening)
                 throw CFileException("the stream is damaged");
-            m_broken.emplace();
+            m_broken.emplace(m_failure == Failure::InReading);
             return true;
         }
         const bool opened = m_storage->openItem(access, name, item, flags);
@@ -106,6 +113,8 @@ public:
 
 private:
     struct Broken {
+        explicit Broken(bool throws) : file(throws) {}
+
         BrokenFile file;
         CArchive archive{file};
     };
@@ -155,11 +164,10 @@ TEST_F(SideStreamsTest, StreamThatFailsLeavesTheStorageAtItsRootAndNothingOfItRe
 {
     for (const auto form : {standin::StorageForm::Compound, standin::StorageForm::Zip}) {
         const EString path = Pack("{}", SideStreams(), form);
-        for (const Failure failure : {Failure::OnOpening, Failure::InReading}) {
+        for (const Failure failure : {Failure::OnOpening, Failure::InReading, Failure::EndingEarly}) {
             for (const std::string_view failing : kSideStreams) {
-                SCOPED_TRACE(testing::Message()
-                             << failing << (failure == Failure::OnOpening ? " on opening" : "")
-                             << (form == standin::StorageForm::Zip ? " zip" : ""));
+                SCOPED_TRACE(testing::Message() << failing << " failing " << static_cast<int>(failure)
+                                                << (form == standin::StorageForm::Zip ? " zip" : ""));
                 FailingStorage storage(path, failing, failure);
                 extension->tables.reset();
 
