@@ -87,8 +87,9 @@ bool WriteVantixStream(Contents& contents, EDocument& document)
 
 bool WriteMarkupStreams(Contents& contents, EDocument& document, const ReviewsGatherer& reviews)
 {
-    if (!reviews.HasReviews() && HasMarkupNotLoaded(document))
-        return true;
+    // Markup that the user has not seen cannot be merged with reviews of their own, nor put in their place.
+    if (HasMarkupNotLoaded(document))
+        return !reviews.HasReviews();
     const auto write = [&](const EString& name) {
         return contents.Remove(name) &&
                (!reviews.HasReviews() || reviews.WriteToStream(contents.Create(name)));

@@ -2,7 +2,6 @@
 
 #include "addin/core/host_context.h"
 #include "addin/core/scope_exit.h"
-#include "markup/streams/unread_markup.h"
 #include "platform/viewer/model.h"
 #include "platform/viewer/stream_sessions.h"
 #include "platform/viewer/view.h"
@@ -29,12 +28,7 @@ bool StoreGathered(EDocument& document, const StorageSteps& steps)
         // committed. Each gatherer tries all of its own.
         const bool stampsBack = stamps.GiveBack();
         const bool reviewsBack = reviews.GiveBack();
-        if (!written || !stampsBack || !reviewsBack || (steps.commit && !steps.commit()))
-            return false;
-        // The document's markup is now the scene's.
-        if (reviews.HasReviews())
-            ForgetMarkupNotLoaded(document);
-        return true;
+        return written && stampsBack && reviewsBack && (!steps.commit || steps.commit());
     } catch (const std::exception&) {
         return false;
     }

@@ -13,6 +13,8 @@
 #include "platform/viewer/document.h"
 #include "platform/viewer/view.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kOldMarkupNoticeId = 1;
@@ -79,12 +81,24 @@ Load LoadMarkupStream(const EString& path, EDocument& document, std::uint32_t& f
     return load;
 }
 
+bool HoldsMarkup(const EString& path, EDocument& document)
+{
+    const StorageForm form = StorageFormOf(path);
+    return std::ranges::any_of(MarkupStreamNames(*document.GetHoopsModel(), form), [&](const EString& name) {
+        if (form == StorageForm::CompoundFile)
+            return static_cast<bool>(OpenCompoundStream(path, name));
+        const std::optional<CByteArray> element = ReadZipElement(QXDLSTGOpenManger::Get(), path, name);
+        return element && !element->empty();
+    });
+}
+
 } // namespace
 
 bool LoadMarkup(const ImportRequest& request, EDocument& document, std::uint32_t& markupFound)
 {
     if (!document.GetHoopsView()->GetAutoLoadMarkupFromQXFiles()) {
-        NoteMarkupNotLoaded(document);
+        if (HoldsMarkup(request.file.GetPathAndFile(), document))
+            NoteMarkupNotLoaded(document);
         return false;
     }
 

@@ -41,12 +41,6 @@ bool HasLaterVersion(EDocument& document)
 
 void NoteMarkupNotLoaded(EDocument& document) { Get(document).notLoaded = true; }
 
-void ForgetMarkupNotLoaded(EDocument& document)
-{
-    if (UnreadMarkupExtension* unread = Find(document))
-        unread->notLoaded = false;
-}
-
 bool HasMarkupNotLoaded(EDocument& document)
 {
     const UnreadMarkupExtension* unread = Find(document);

@@ -8,7 +8,7 @@ class EDocument;
 void NoteLaterVersion(EDocument& document);
 bool HasLaterVersion(EDocument& document);
 
-/// The view wanted no markup from the document. Until a save writes markup of its own, the document's stays.
+/// The view wanted no markup from the document, which holds some. A save leaves it, and refuses to put
+/// reviews of the scene's in its place.
 void NoteMarkupNotLoaded(EDocument& document);
-void ForgetMarkupNotLoaded(EDocument& document);
 bool HasMarkupNotLoaded(EDocument& document);

@@ -92,8 +92,9 @@ bool WriteVantixElement(suFileStorage& storage, EDocument& document)
 
 bool WriteMarkupElements(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews)
 {
-    if (!reviews.HasReviews() && HasMarkupNotLoaded(document))
-        return true;
+    // Markup that the user has not seen cannot be merged with reviews of their own, nor put in their place.
+    if (HasMarkupNotLoaded(document))
+        return !reviews.HasReviews();
     const std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::Zip);
     if (!reviews.HasReviews())
         return std::ranges::all_of(names, [&](const EString& name) { return EmptyElement(storage, name); });

@@ -175,12 +175,23 @@ TEST_P(SaveAndLoadTest, MarkupThatTheViewDidNotWantOutlivesASaveWithoutReviews)
     for (const auto& [name, bytes] : earlier)
         EXPECT_EQ(Stored(name), bytes) << name;
 
-    // Once the user's own markup is saved, the document's markup is the scene's.
+    // Reviews of the user's own can neither be merged with markup that they have not seen nor replace it.
     Add("Reviews/review2");
+    const CByteArray before = FileBytes();
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(FileBytes(), before);
+}
+
+TEST_P(SaveAndLoadTest, ReviewsAreSavedWhereTheViewWantedNoMarkupAndThereWasNone)
+{
+    AddSomeOfEach();
+    document.view->loadsMarkupFromCadFiles = false;
+    MakeFile(GetParam(), {});
+    Reopen();
+    Add("Reviews/review1");
+
     ASSERT_TRUE(Save());
-    Graphics().DeleteSegment("Reviews");
-    ASSERT_TRUE(Save());
-    EXPECT_THAT(Stored("VantixMarkup"), testing::AnyOf(std::nullopt, CByteArray()));
+    EXPECT_THAT(Stored("VantixMarkup"), testing::Optional(testing::Not(testing::IsEmpty())));
 }
 
 TEST_P(SaveAndLoadTest, SaveWithoutAModelSegmentIsRefusedAndWritesNothing)
