@@ -84,17 +84,25 @@ void SceneTree::SetAttribute(Segment& segment, Attribute attribute, std::string_
     segment.RecordText(attribute, text);
     std::vector<SettingText> settings = ParseSettings(attribute, text);
     attribute = SettingAttribute(attribute);
+    const auto checkChange = [&](std::string_view name, const Setting& before, const std::string& after) {
+        if (checksLateChanges && !SameValue(before.value, after) && segment.newestGeometry > before.since &&
+            !LockedAbove(segment, attribute, name) && DrawnSince(segment, attribute, name, before.since))
+            lateChanges.push_back({PathOf(segment), attribute, std::string(name), before.value, after});
+    };
     for (SettingText& made : settings) {
         const Setting* own = segment.FindSetting(attribute, made.name);
         const bool isSame = own && SameValue(own->value, made.value);
         for (const Setting& covered : segment.settings) {
-            if (covered.attribute != attribute || !Covers(made.name, covered.name) ||
-                SameValue(covered.value, made.value))
-                continue;
-            if (checksLateChanges && segment.newestGeometry > covered.since &&
-                !LockedAbove(segment, attribute, covered.name) &&
-                DrawnSince(segment, attribute, covered.name, covered.since))
-                lateChanges.push_back({PathOf(segment), attribute, covered.name, covered.value, made.value});
+            if (covered.attribute == attribute && Covers(made.name, covered.name))
+                checkChange(covered.name, covered, made.value);
+        }
+        // A particular setting changes what a general one of the segment gave the geometry until now.
+        const std::vector<std::string_view> deciders = Deciders(attribute, made.name);
+        for (auto general = deciders.begin() + 1; !own && general != deciders.end(); ++general) {
+            if (const Setting* before = segment.FindSetting(attribute, *general)) {
+                checkChange(made.name, *before, made.value);
+                break;
+            }
         }
         // A value set again keeps the moment that it was first made, from which geometry has been drawn with
         // it.

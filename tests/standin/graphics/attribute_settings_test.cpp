@@ -214,6 +214,14 @@ TEST_F(AttributeSettingsTest, OnlyGeometryThatTakesTheOldValueMakesALateChange)
     Set("a", &Kit::SetVisibility, "off");
     EXPECT_THAT(LateChanges(), ElementsAre(Field(&standin::LateChange::setting, "lines")))
         << "a general setting changes the particular one that it replaces";
+
+    LateChanges().clear();
+    Line("a/third");
+    Set("a", &Kit::SetVisibility, "text=off");
+    EXPECT_THAT(LateChanges(), IsEmpty()) << "no text is drawn there";
+    Set("a", &Kit::SetVisibility, "lines=on");
+    EXPECT_THAT(LateChanges(), ElementsAre(Field(&standin::LateChange::setting, "lines")))
+        << "a particular setting changes what the general one gave";
 }
 
 TEST_F(AttributeSettingsTest, ASegmentMovedInCountsAsDrawnWhenItArrives)
