@@ -95,7 +95,7 @@ void MergeContents(SceneTree& tree, Segment& model, const Json& json, Segment& s
     segment.clipRegion = json.value("clip_region", segment.clipRegion);
 
     for (const Json& path : ListAt(json, "includes"))
-        segment.includes.push_back(tree.MakePath(model, path.get<std::string>()).key);
+        tree.Include(segment, tree.MakePath(model, path.get<std::string>()));
     for (const Json& geometry : ListAt(json, "geometry")) {
         const auto type = Named<GeometryType>(kGeometryTypeNames, geometry.at("type"));
         tree.Insert(segment, {type, geometry.at("points").get<Floats>(), DetailsOf(type, geometry)});

@@ -95,8 +95,8 @@ void GraphicsKit::CloseSegment()
 
 void GraphicsKit::IncludeSegment(Text path)
 {
-    const SceneKey included = MakePath(path).key;
-    Open().includes.push_back(included);
+    Segment& included = MakePath(path);
+    m_tree.Include(Open(), included);
 }
 
 void GraphicsKit::DeleteSegment(Text path) { DeleteByKey(GetPath(path).key); }

@@ -4,6 +4,7 @@
 #include "standin/graphics/settings.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace standin {
 namespace {
@@ -39,16 +40,22 @@ bool Shields(const Segment& segment, Attribute attribute, std::string_view name)
     });
 }
 
-/// Whether geometry that the setting governs came into the segment, or below it, after the moment and takes
-/// the segment's value. Iterative, since a document decides how deep the tree is.
-bool DrawnSince(const Segment& top, Attribute attribute, std::string_view name, SceneKey moment)
+/// Whether geometry that the setting governs came into the segment, or below it or into a segment that is
+/// included there, after the moment, and takes the segment's value. Iterative, since a document decides how
+/// deep the tree is; an included segment is looked at once, since includes may go round in a circle.
+bool DrawnSince(SceneTree& tree, const Segment& top, Attribute attribute, std::string_view name,
+                SceneKey moment)
 {
     const bool locked = Locks(top, attribute, name);
+    const auto isShielded = [&](const Segment& segment) {
+        return !locked && Shields(segment, attribute, name);
+    };
     struct Visit {
         const Segment* segment;
         SceneKey arrived;
     };
     std::vector<Visit> visits = {{&top, top.arrived}};
+    std::unordered_set<const Segment*> included;
     while (!visits.empty()) {
         const auto [segment, inheritedArrival] = visits.back();
         visits.pop_back();
@@ -60,9 +67,15 @@ bool DrawnSince(const Segment& top, Attribute attribute, std::string_view name, 
                 return true;
         }
         for (const auto& [key, child] : segment->children) {
-            const bool isNewer = arrived > moment || child->newestGeometry > moment;
-            if (isNewer && (locked || !Shields(*child, attribute, name)))
+            const bool mayBeNewer =
+                arrived > moment || child->newestGeometry > moment || child->includesBelow;
+            if (mayBeNewer && !isShielded(*child))
                 visits.push_back({child, arrived});
+        }
+        for (std::size_t i = 0; i < segment->includes.size(); ++i) {
+            const Segment* target = tree.FindSegment(segment->includes[i]);
+            if (target && !isShielded(*target) && included.insert(target).second)
+                visits.push_back({target, std::max(arrived, segment->includedAt[i])});
         }
     }
     return false;
@@ -86,7 +99,8 @@ void SceneTree::SetAttribute(Segment& segment, Attribute attribute, std::string_
     attribute = SettingAttribute(attribute);
     const auto checkChange = [&](std::string_view name, const Setting& before, const std::string& after) {
         if (checksLateChanges && !SameValue(before.value, after) && segment.newestGeometry > before.since &&
-            !LockedAbove(segment, attribute, name) && DrawnSince(segment, attribute, name, before.since))
+            !LockedAbove(segment, attribute, name) &&
+            DrawnSince(*this, segment, attribute, name, before.since))
             lateChanges.push_back({PathOf(segment), attribute, std::string(name), before.value, after});
     };
     for (SettingText& made : settings) {

@@ -45,6 +45,12 @@ void MarkNewGeometry(Segment* segment, SceneKey moment)
         segment->newestGeometry = moment;
 }
 
+void MarkIncludes(Segment* segment)
+{
+    for (; segment && !segment->includesBelow; segment = segment->owner)
+        segment->includesBelow = true;
+}
+
 void Detach(const Segment& child)
 {
     if (!child.owner)
@@ -194,6 +200,16 @@ void SceneTree::Move(SceneKey key, Segment& owner)
     Attach(segment, owner);
     segment.arrived = ++m_lastKey;
     MarkNewGeometry(&segment, segment.arrived);
+    if (segment.includesBelow)
+        MarkIncludes(&owner);
+}
+
+void SceneTree::Include(Segment& including, const Segment& included)
+{
+    including.includes.push_back(included.key);
+    including.includedAt.push_back(++m_lastKey);
+    MarkNewGeometry(&including, m_lastKey);
+    MarkIncludes(&including);
 }
 
 void SceneTree::Delete(SceneKey key)

@@ -43,6 +43,8 @@ public:
     /// Raises GraphicsError for geometry whose counts or indexes do not fit its points.
     SceneKey Insert(Segment& owner, Geometry geometry);
     void Move(SceneKey key, Segment& owner);
+    /// The geometry of the included segment is drawn in the including one from now on.
+    void Include(Segment& including, const Segment& included);
     void Delete(SceneKey key);
 
     /// Keeps the text, and makes its settings: each replaces the segment's own setting of its name and those

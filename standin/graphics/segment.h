@@ -140,7 +140,9 @@ struct Segment {
     NameIndex childrenByName;
     std::map<SceneKey, Geometry> geometry;
 
-    std::vector<SceneKey> includes; ///< May name segments that have since been deleted.
+    std::vector<SceneKey> includes;   ///< May name segments that have since been deleted.
+    std::vector<SceneKey> includedAt; ///< For each include, the newest key when it was made.
+    bool includesBelow = false;       ///< Whether it or a segment below it has included one.
     Options options;
     std::map<Attribute, std::vector<std::string>> attributes; ///< The texts, for people and for streams.
     std::vector<Setting> settings;                            ///< What the texts amount to.

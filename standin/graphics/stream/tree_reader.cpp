@@ -89,7 +89,7 @@ void TreeReader::ReadInclude(FieldReader& fields)
     const auto included = fields.Next<std::uint32_t>();
     RequireOfStream(including < m_segments.size() && included < m_segments.size(),
                     "an include of no segment");
-    m_tree.GetSegment(m_segments[including]).includes.push_back(m_segments[included]);
+    m_tree.Include(m_tree.GetSegment(m_segments[including]), m_tree.GetSegment(m_segments[included]));
 }
 
 } // namespace standin

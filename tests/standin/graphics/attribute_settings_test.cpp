@@ -234,3 +234,26 @@ TEST_F(AttributeSettingsTest, ASegmentMovedInCountsAsDrawnWhenItArrives)
     kit.CloseSegment();
     EXPECT_THAT(LateChanges(), SizeIs(1));
 }
+
+TEST_F(AttributeSettingsTest, GeometryDrawnThroughAnIncludeMakesALateChange)
+{
+    Text("/include library/shared/body", "t");
+    Set("part", &Kit::SetColor, "text=red");
+    Set("part", &Kit::SetColor, "text=blue");
+    EXPECT_THAT(LateChanges(), IsEmpty()) << "nothing was drawn there yet";
+
+    kit.OpenSegment("part");
+    kit.IncludeSegment("/include library/shared/body");
+    kit.CloseSegment();
+    Set("part", &Kit::SetColor, "text=green");
+    EXPECT_THAT(LateChanges(), SizeIs(1)) << "the body's text was drawn blue from the include on";
+
+    LateChanges().clear();
+    Set("other", &Kit::SetColor, "text=red");
+    kit.OpenSegment("other");
+    kit.IncludeSegment("/include library/shared/empty");
+    kit.CloseSegment();
+    Text("/include library/shared/empty", "later");
+    Set("other", &Kit::SetColor, "text=blue");
+    EXPECT_THAT(LateChanges(), SizeIs(1)) << "text put into an included segment after the include";
+}
