@@ -19,16 +19,22 @@ constexpr LONG kReferenceSearchMask = 16;
 constexpr LONG kAssemblySearchMask = 48;
 
 // COM would look for a server that is registered without its folder in the current folder, which may be that
-// of the user's document.
+// of the user's document: an in-process one, or a local one, which it may start when the first is missing.
 bool IsRegisteredWithoutItsFolder(const CLSID& classId)
 {
     wchar_t classText[std::size("{00000000-0000-0000-0000-000000000000}")];
     if (!StringFromGUID2(classId, classText, std::size(classText)))
         return false;
-    const RegistryKey server(HKEY_CLASSES_ROOT,
-                             ConcatWideTextFront(L"CLSID\\", classText) + "\\InprocServer32");
-    const std::optional<EString> path = server.GetText("");
-    return path && !IsAbsolutePath(*path);
+    for (const char* kind : {"\\InprocServer32", "\\LocalServer32"}) {
+        const RegistryKey server(HKEY_CLASSES_ROOT, ConcatWideTextFront(L"CLSID\\", classText) + kind);
+        // A local server's command line may quote its path and go on with arguments.
+        std::optional<EString> path = server.GetText("");
+        if (path && path->Left(1) == "\"")
+            path = path->Mid(1);
+        if (path && !IsAbsolutePath(*path))
+            return true;
+    }
+    return false;
 }
 
 HRESULT CreateDocMgrFactory(CComPtr<IDocMgrFactory>& factory)

@@ -89,6 +89,13 @@ protected:
         m_classes.Set(EString("CLSID\\") + text + "\\InprocServer32", "", path);
     }
 
+    void RegisterLocalServer(const EString& command)
+    {
+        wchar_t text[39];
+        StringFromGUID2(CLSID_DocMgrFactory, text, std::size(text));
+        m_classes.Set(EString("CLSID\\") + text + "\\LocalServer32", "", command);
+    }
+
     void RegisterShared(const EString& path)
     {
         m_machine.Set("Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs", path, 1);
@@ -186,6 +193,14 @@ TEST_F(LibrarySearchTest, PathWithoutItsFolderIsNeitherFoundNorLoadedNorServed)
     RegisterFactory(besideViewer);
     EXPECT_NE(LoadDocMgrExports(besideViewer).getTable, nullptr);
     EXPECT_NE(DocMgrAssemblyReader::Create(), nullptr);
+
+    // A local server that COM might start in its place.
+    for (const auto& [command, served] :
+         {std::pair{"qxdocmgr.exe /automation", false}, {"\"C:\\viewer\\qxdocmgr.exe\" /automation", true}}) {
+        SCOPED_TRACE(command);
+        RegisterLocalServer(command);
+        EXPECT_EQ(DocMgrAssemblyReader::Create() != nullptr, served);
+    }
 }
 
 TEST_F(LibrarySearchTest, DialogsLinksLeadToTheDownloadAndToTheHelp)
