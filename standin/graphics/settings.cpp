@@ -9,6 +9,8 @@ namespace {
 using Names = std::vector<std::string>;
 
 constexpr std::string_view kLockPrefix = "attribute lock";
+/// What turns a switch off: "no transforms".
+constexpr std::string_view kNegation = "no ";
 
 std::string Lower(std::string_view text)
 {
@@ -71,8 +73,8 @@ Item ReadItem(std::string_view item)
     const std::size_t equals = item.find('=');
     Item read{Lower(item.substr(0, equals)),
               equals == std::string_view::npos ? "" : Trimmed(item.substr(equals + 1))};
-    if (read.name.starts_with("no ") && equals == std::string_view::npos) {
-        read.name.erase(0, 3);
+    if (read.name.starts_with(kNegation) && equals == std::string_view::npos) {
+        read.name.erase(0, kNegation.size());
         read.negated = true;
     }
     return read;
