@@ -7,7 +7,7 @@ import subprocess
 import sys
 import unittest
 
-from harness import BINARIES, ROOT
+from harness import BINARIES, ROOT, account, host
 from saving import FORMS, SavingTest, streams_of
 
 SMALL_DISK = 6 << 20
@@ -58,9 +58,8 @@ class FullDiskTest(SavingTest):
         return self.pack(description, f"{form}.qrxprt", *FORMS[form])
 
     def try_save(self, file, status=None):
-        result = subprocess.run([ROOT / "scripts/wine", BINARIES / "host.exe", "save", file, "--add", self.segments],
-                                capture_output=True, timeout=120, check=False)
-        self.assertIn(result.returncode, (0, 1) if status is None else (status,), result.stderr)
+        result = host("save", file, "--add", self.segments)
+        self.assertIn(result.returncode, (0, 1) if status is None else (status,), account(result))
         return result.returncode == 0
 
     def test_save_on_a_disk_that_fills_up_succeeds_or_changes_nothing(self):
@@ -111,9 +110,9 @@ class FullDiskTest(SavingTest):
                 with self.subTest(form=form, room=room):
                     result = subprocess.run(
                         ["prlimit", f"--fsize={len(before) + room}", ROOT / "scripts/wine", BINARIES / "host.exe",
-                         "save", file, "--add", self.segments], capture_output=True, timeout=120, check=False,
-                        restore_signals=False)  # With SIGXFSZ ignored, as Python has it, the write fails.
-                    self.assertEqual(result.returncode, 1, result.stderr)
+                         "save", file, "--add", self.segments], capture_output=True, encoding="utf-8", timeout=120,
+                        check=False, restore_signals=False)  # With SIGXFSZ ignored, as Python has it, the write fails.
+                    self.assertEqual(result.returncode, 1, account(result))
                     self.assertTrue(file.read_bytes() == before)
 
             self.try_save(file, status=0)
