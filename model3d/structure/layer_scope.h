@@ -11,7 +11,7 @@ public:
     /// The index is one into the view's table of layers.
     explicit LayerScope(int layerIndex);
 
-    /// Empty outside a drawing view.
+    /// Empty outside a drawing view, and for a layer whose display the view skips.
     const EString& SegmentName() const { return m_segmentName; }
 
 private:

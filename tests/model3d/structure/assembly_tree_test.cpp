@@ -188,6 +188,29 @@ TEST_F(AssemblyTreeTest, SubassemblyHidesAndColoursItsPartsOnOtherLayers)
     EXPECT_TRUE(IsOff("layer1/subassem1"));
 }
 
+TEST_F(AssemblyTreeTest, SubassemblyHidesAndColoursItsPartsOnNoLayer)
+{
+    EnterDrawingView();
+    const auto part = Part();
+    TessellatePart(document, part.get(), kNoDisplayState, processed, nullptr);
+    const auto cover = Component(L"Cover-1@Top");
+    cover->visible = false;
+    cover->visualProperties = Paint(0x0000FF, 0.5);
+    const auto plate = Component(L"Cover-1@Top/Plate-1@Cover", part);
+    plate->layer = 2;
+
+    Build({cover, plate});
+
+    const SceneKey shell = GeometryKey("shared", GeometryType::Shell);
+    const auto plateDrawnWith = [&](Attribute attribute, std::string_view setting) {
+        return DrawnWith("subassem0/assempart0/part", shell, attribute, setting);
+    };
+    EXPECT_EQ(plateDrawnWith(Attribute::Visibility, "faces"), "off");
+    EXPECT_EQ(plateDrawnWith(Attribute::Color, "faces/diffuse"), "r=1.000000 g=0.000000 b=0.000000");
+    EXPECT_EQ(plateDrawnWith(Attribute::Heuristics, "backplane culling"), "off");
+    EXPECT_TRUE(IsOff("layer1/subassem0"));
+}
+
 TEST_F(AssemblyTreeTest, AbsurdNestingIsRefusedBeforeItExhaustsTheStack)
 {
     CString path;

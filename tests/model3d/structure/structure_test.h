@@ -15,12 +15,14 @@ protected:
         return *configuration;
     }
 
-    /// The view's table has layer 1, "Frame", which is off, and then layer 0, "Outline".
+    /// The view's table has layer 1, "Frame", which is off, then layer 0, "Outline", and last an entry whose
+    /// display the view skips, which gives no layer segment.
     void EnterDrawingView()
     {
         m_layers.layers = {{L"Outline", true}, {L"Frame", false}};
         for (const std::int16_t layer : {1, 0})
             m_view.layers.push_back({{}, std::make_shared<LayerDisplayRecord>(LayerDisplayRecord{layer})});
+        m_view.layers.push_back({{}, std::make_shared<LayerDisplayRecord>(LayerDisplayRecord{.skip = true})});
         g_drawingStyle.currentView = &m_view;
         g_drawingStyle.layerMgr = &m_layers;
     }
