@@ -36,14 +36,24 @@ std::string Below(std::string_view outer, std::string_view inner)
     return name;
 }
 
-/// The items of a list, split at the commas that no parenthesis encloses.
+/// The items of a list, split at the commas that no parenthesis and no quotation encloses: a font's name
+/// may hold either.
 std::vector<std::string_view> Items(std::string_view text)
 {
     std::vector<std::string_view> items;
     int depth = 0;
+    char quote = 0;
     std::size_t start = 0;
     for (std::size_t at = 0; at <= text.size(); ++at) {
         const char character = at < text.size() ? text[at] : ',';
+        if (quote != 0) {
+            quote = character == quote ? 0 : quote;
+            if (at < text.size())
+                continue;
+        } else if (character == '`' || character == '"') {
+            quote = character;
+            continue;
+        }
         depth += character == '(' ? 1 : character == ')' ? -1 : 0;
         if (character == ',' && depth <= 0) {
             if (const std::string_view item = Trimmed(text.substr(start, at - start)); !item.empty())

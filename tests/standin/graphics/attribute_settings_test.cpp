@@ -87,6 +87,8 @@ const SettingCase kSettingCases[] = {
      Attribute::TextFont,
      "name",
      "Arial Unicode"},
+    {{"name = `Sans, Narrow`"}, GeometryType::Text, Attribute::TextFont, "name", "Sans, Narrow"},
+    {{"name = `Sans (Old`, size=3 wsu"}, GeometryType::Text, Attribute::TextFont, "size", "3 wsu"},
     {{"no backplane culling", "concave polygons"},
      GeometryType::Shell,
      Attribute::Heuristics,
