@@ -161,8 +161,8 @@ void RepeatSubassembliesOnLayer(AssemblyContext& context, const ComponentNode& n
 void BuildComponent(AssemblyContext& context, const ComponentRecord& record, const ComponentNode& node)
 {
     const LayerScope layer(record.layer);
-    // A layer that the view skips gives no segment, and its components lie beside the layers' segments,
-    // apart from sub-assemblies on a layer as much as those on another layer are.
+    // A layer that the view skips gives no segment: its components lie beside the layers' segments, as far
+    // from the sub-assemblies on a layer as the components on another layer are.
     if (g_drawingStyle.currentView)
         RepeatSubassembliesOnLayer(context, node, layer.SegmentName());
     const SegmentScope segment(GetComponentSegmentPath(node));
