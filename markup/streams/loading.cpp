@@ -18,14 +18,18 @@
 namespace {
 
 constexpr int kOldMarkupNoticeId = 1;
+constexpr const char* kVersionScratch = "/include library/scratchversion";
 
 enum class Load { Nothing, Incomplete, Complete };
 
-// Parses one stream into the model segment, which is open for as long as the parser lives.
+// Parses one stream into a segment, the model segment unless told otherwise, which is open for as long as the
+// parser lives.
 class MarkupParser {
 public:
     explicit MarkupParser(EDocument& document)
-        : m_document(document), m_model(document.GetHoopsModel()->GetModelSegmentKey())
+        : MarkupParser(document, document.GetHoopsModel()->GetModelSegmentKey())
+    {}
+    MarkupParser(EDocument& document, SceneKey segment) : m_document(document), m_segment(segment)
     {
         auto handler = std::make_unique<MarkupUserDataHandler>(*document.GetHoopsView());
         m_handler = handler.get();
@@ -43,7 +47,7 @@ public:
 
 private:
     EDocument& m_document;
-    SegmentScope m_model;
+    SegmentScope m_segment;
     HStreamFileToolkit m_toolkit;
     const MarkupUserDataHandler* m_handler = nullptr; ///< The toolkit owns it.
 };
@@ -68,16 +72,50 @@ Load LoadFromZip(const EString& path, const EString& name, EDocument& document, 
     return ParseMarkup(document, *stream) ? Load::Complete : Load::Incomplete;
 }
 
+// Enough of a stream for its versions; nothing when there is no such stream.
+CByteArray StartOf(const EString& path, StorageForm form, const EString& name)
+{
+    CByteArray start;
+    if (form == StorageForm::Zip) {
+        start = ReadZipElement(QXDLSTGOpenManger::Get(), path, name).value_or(CByteArray());
+        start.resize(std::min(start.size(), kStreamBlockSize));
+    } else if (const BlockSource stream = OpenCompoundStream(path, name)) {
+        start.resize(kStreamBlockSize);
+        start.resize(stream(start));
+    }
+    return start;
+}
+
+// A save writes every markup stream, so one that was not loaded must not be of a later version either. Both
+// versions come first in a stream, and whatever else the block holds goes with the segment that it was read
+// into.
+void NoteLaterVersionAtStart(EDocument& document, Block start)
+{
+    if (start.empty())
+        return;
+    {
+        const SegmentScope scratch(kVersionScratch);
+        MarkupParser(document, scratch.Key())(start);
+    }
+    Graphics().DeleteSegment(kVersionScratch);
+}
+
 Load LoadMarkupStream(const EString& path, EDocument& document, std::uint32_t& found)
 {
-    if (StorageFormOf(path) == StorageForm::Zip)
-        return LoadFromZip(path, kMarkupStream, document, found);
-
-    // The configuration's own stream comes before the plain one.
-    std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::CompoundFile);
+    const StorageForm form = StorageFormOf(path);
+    // The plain stream comes first.
+    std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), form);
     Load load = Load::Nothing;
-    for (; load == Load::Nothing && !names.empty(); names.pop_back())
-        load = LoadFromCompoundFile(path, names.back(), document, found);
+    if (form == StorageForm::Zip) {
+        load = LoadFromZip(path, kMarkupStream, document, found);
+        names.erase(names.begin());
+    } else {
+        // The configuration's own stream comes before the plain one.
+        for (; load == Load::Nothing && !names.empty(); names.pop_back())
+            load = LoadFromCompoundFile(path, names.back(), document, found);
+    }
+    for (const EString& name : names)
+        NoteLaterVersionAtStart(document, StartOf(path, form, name));
     return load;
 }
 

@@ -161,6 +161,26 @@ TEST_P(SaveAndLoadTest, DamagedStreamIsReplacedButOneOfALaterVersionIsKept)
     EXPECT_FALSE(Exists("config0/sheet0/stamps"));
 }
 
+TEST_P(SaveAndLoadTest, MarkupStreamOfALaterVersionIsKeptAlsoWhereAnotherOneWasLoaded)
+{
+    // A compound file loads the configuration's own stream first, and a zip file only the plain one. A save
+    // writes both.
+    AddSomeOfEach();
+    CByteArray later = MarkupStream();
+    constexpr std::size_t kVersionInRecord = 9;
+    std::ranges::find(later, '[')[kVersionInRecord] = 3;
+    document.model.configurationName = "Default";
+    const bool isZip = GetParam() == StorageForm::Zip;
+    MakeFile(GetParam(), {{"VantixMarkup", isZip ? MarkupStream() : later},
+                          {"VantixMarkupDefault", isZip ? later : MarkupStream()}});
+    const CByteArray file = FileBytes();
+    Reopen();
+    ASSERT_TRUE(Exists("Reviews/review1"));
+
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(FileBytes(), file);
+}
+
 TEST_P(SaveAndLoadTest, MarkupThatTheViewDidNotWantOutlivesASaveWithoutReviews)
 {
     AddSomeOfEach();
