@@ -66,8 +66,9 @@ bool Fill(const CComPtr<IXMLDOMDocument>& dom, CFile& xml, std::uint64_t size)
            SUCCEEDED(loader->Load(memory));
 }
 
-// False when the document has no tables, or they cannot be read whole: a damaged stream costs only its
-// tables, and no part of it reaches the viewer. The storage is left at the document's root.
+// False when the document has no storage for tables, or its tables cannot be read whole: a damaged stream
+// costs only its tables, and no part of it reaches the viewer. A storage without the stream gives the empty
+// set. The storage is left at the document's root.
 bool CopyTables(suFileStorage& storage, const CComPtr<IXMLDOMDocument>& dom)
 {
     try {
