@@ -25,7 +25,33 @@ protected:
         return Texts(path, Attribute::Visibility) == std::vector<std::string>{"off"};
     }
 
+    /// In a drawing view: "Cover", hidden and of a locked red, and a tessellated part below it on a layer.
+    uoTempAssemblySHDDataArray_c CoverAndPlate(std::int16_t plateLayer)
+    {
+        EnterDrawingView();
+        part = Part();
+        TessellatePart(document, part.get(), kNoDisplayState, processed, nullptr);
+        const auto cover = Component(L"Cover-1@Top");
+        cover->visible = false;
+        cover->visualProperties = Paint(0x0000FF, 0.5);
+        const auto plate = Component(L"Cover-1@Top/Plate-1@Cover", part);
+        plate->layer = plateLayer;
+        return {cover, plate};
+    }
+
+    /// What the part's shell at the path is drawn with: the cover's state, locked colour and heuristics.
+    void ExpectDrawnAsInTheCover(const std::string& path)
+    {
+        const SceneKey shell = GeometryKey("shared", GeometryType::Shell);
+        EXPECT_EQ(DrawnWith(path, shell, Attribute::Visibility, "faces"), "off") << path;
+        EXPECT_EQ(DrawnWith(path, shell, Attribute::Color, "faces/diffuse"),
+                  "r=1.000000 g=0.000000 b=0.000000")
+            << path;
+        EXPECT_EQ(DrawnWith(path, shell, Attribute::Heuristics, "backplane culling"), "off") << path;
+    }
+
     ProcessedItems processed;
+    std::shared_ptr<uoTempPartTessData_c> part;
 };
 
 } // namespace
@@ -160,29 +186,18 @@ TEST_F(AssemblyTreeTest, DrawingViewHasLayersAndHiddenComponentsButNoNames)
 
 TEST_F(AssemblyTreeTest, SubassemblyHidesAndColoursItsPartsOnOtherLayers)
 {
-    EnterDrawingView();
-    const auto part = Part();
-    TessellatePart(document, part.get(), kNoDisplayState, processed, nullptr);
-    const auto cover = Component(L"Cover-1@Top");
-    cover->visible = false;
-    cover->visualProperties = Paint(0x0000FF, 0.5);
-    const auto plate = Component(L"Cover-1@Top/Plate-1@Cover", part);
-    plate->visualProperties = Paint(0xFF0000);
+    uoTempAssemblySHDDataArray_c components = CoverAndPlate(1);
+    components.back()->visualProperties = Paint(0xFF0000); // Blue, which gives way to the locked red.
     // The view hides the box and what is in it; the lid, a level further down, only through them.
     const auto lid = Component(L"Box-1@Top/Mid-1@Box/Lid-1@Mid", part);
-    for (const auto& onOtherLayer : {plate, lid})
-        onOtherLayer->layer = 1;
+    lid->layer = 1;
+    components.insert(components.end(), {Component(L"Box-1@Top"), Component(L"Box-1@Top/Mid-1@Box"), lid});
 
-    Build({cover, plate, Component(L"Box-1@Top"), Component(L"Box-1@Top/Mid-1@Box"), lid}, {L"Box-1@Top"});
+    Build(components, {L"Box-1@Top"});
 
-    const SceneKey shell = GeometryKey("shared", GeometryType::Shell);
-    const auto plateDrawnWith = [&](Attribute attribute, std::string_view setting) {
-        return DrawnWith("layer0/subassem0/assempart0/part", shell, attribute, setting);
-    };
-    EXPECT_EQ(plateDrawnWith(Attribute::Visibility, "faces"), "off");
-    EXPECT_EQ(plateDrawnWith(Attribute::Color, "faces/diffuse"), "r=1.000000 g=0.000000 b=0.000000");
-    EXPECT_EQ(plateDrawnWith(Attribute::Heuristics, "backplane culling"), "off");
-    EXPECT_EQ(DrawnWith("layer0/subassem1/subassem0/assempart0/part", shell, Attribute::Visibility, "faces"),
+    ExpectDrawnAsInTheCover("layer0/subassem0/assempart0/part");
+    EXPECT_EQ(DrawnWith("layer0/subassem1/subassem0/assempart0/part",
+                        GeometryKey("shared", GeometryType::Shell), Attribute::Visibility, "faces"),
               "off");
     EXPECT_TRUE(IsOff("layer1/subassem0"));
     EXPECT_TRUE(IsOff("layer1/subassem1"));
@@ -190,24 +205,10 @@ TEST_F(AssemblyTreeTest, SubassemblyHidesAndColoursItsPartsOnOtherLayers)
 
 TEST_F(AssemblyTreeTest, SubassemblyHidesAndColoursItsPartsOnNoLayer)
 {
-    EnterDrawingView();
-    const auto part = Part();
-    TessellatePart(document, part.get(), kNoDisplayState, processed, nullptr);
-    const auto cover = Component(L"Cover-1@Top");
-    cover->visible = false;
-    cover->visualProperties = Paint(0x0000FF, 0.5);
-    const auto plate = Component(L"Cover-1@Top/Plate-1@Cover", part);
-    plate->layer = 2;
+    // The view's third layer entry is one that it skips.
+    Build(CoverAndPlate(2));
 
-    Build({cover, plate});
-
-    const SceneKey shell = GeometryKey("shared", GeometryType::Shell);
-    const auto plateDrawnWith = [&](Attribute attribute, std::string_view setting) {
-        return DrawnWith("subassem0/assempart0/part", shell, attribute, setting);
-    };
-    EXPECT_EQ(plateDrawnWith(Attribute::Visibility, "faces"), "off");
-    EXPECT_EQ(plateDrawnWith(Attribute::Color, "faces/diffuse"), "r=1.000000 g=0.000000 b=0.000000");
-    EXPECT_EQ(plateDrawnWith(Attribute::Heuristics, "backplane culling"), "off");
+    ExpectDrawnAsInTheCover("subassem0/assempart0/part");
     EXPECT_TRUE(IsOff("layer1/subassem0"));
 }
 
