@@ -32,6 +32,15 @@ enum class StringId {
     Protected = 1036,
     CopyOf = 1039,
     NumberedCopyOf = 1040,
+    SaveFailed = 1101,
+    SaveNoRoom = 1102,
+    SaveNoRoomInPlace = 1103,
+    SaveLaterVersion = 1104,
+    SaveMarkupNotLoaded = 1105,
+    SaveNoModelSegment = 1106,
+    SaveInUse = 1107,
+    SaveFolderNotWritable = 1108,
+    SaveFileNotWritable = 1109,
 };
 
 /// The text, with the values formatted into it.

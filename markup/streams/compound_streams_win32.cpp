@@ -2,6 +2,7 @@
 
 #include "markup/streams/disk_room.h"
 #include "markup/streams/gathering.h"
+#include "markup/streams/save_refusal.h"
 #include "markup/streams/stream_names.h"
 #include "markup/streams/unread_markup.h"
 #include "platform/viewer/view.h"
@@ -89,7 +90,7 @@ bool WriteMarkupStreams(Contents& contents, EDocument& document, const ReviewsGa
 {
     // Markup that the user has not seen cannot be merged with reviews of their own, nor put in their place.
     if (HasMarkupNotLoaded(document))
-        return !reviews.HasReviews();
+        return !reviews.HasReviews() || RefuseSave(SaveRefusal::MarkupNotLoaded);
     const auto write = [&](const EString& name) {
         return contents.Remove(name) &&
                (!reviews.HasReviews() || reviews.WriteToStream(contents.Create(name)));

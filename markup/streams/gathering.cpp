@@ -2,6 +2,7 @@
 
 #include "addin/core/host_context.h"
 #include "addin/core/scope_exit.h"
+#include "markup/streams/save_refusal.h"
 #include "platform/viewer/model.h"
 #include "platform/viewer/stream_sessions.h"
 #include "platform/viewer/view.h"
@@ -11,7 +12,7 @@ bool StoreGathered(EDocument& document, const StorageSteps& steps)
     HoopsView* view = document.GetHoopsView();
     // With no model segment nothing can be gathered, and the writers would remove what the document holds.
     if (!view || view->GetHoopsModel()->GetModelSegmentKey() == kNoKey)
-        return false;
+        return RefuseSave(SaveRefusal::NoModelSegment);
 
     try {
         ReviewsGatherer reviews(*view);

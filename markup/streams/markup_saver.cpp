@@ -2,6 +2,7 @@
 
 #include "addin/import/file_types.h"
 #include "markup/streams/compound_streams.h"
+#include "markup/streams/save_refusal.h"
 #include "markup/streams/stream_names.h"
 #include "markup/streams/unread_markup.h"
 #include "markup/streams/zip_elements.h"
@@ -9,16 +10,27 @@
 
 bool MarkupSaver::CanSave(const EFile& file) const { return IsCadDocumentFile(file); }
 
-bool MarkupSaver::Save(const EFile& file, EDocument& document)
+namespace {
+
+bool SaveInto(const EString& path, EDocument& document)
 {
     if (HasLaterVersion(document))
-        return false;
+        return RefuseSave(SaveRefusal::LaterVersion);
+    return StorageFormOf(path) == StorageForm::Zip ? SaveIntoZip(QXDLSTGOpenManger::Get(), path, document)
+                                                   : SaveIntoCompoundFile(path, document);
+}
 
+} // namespace
+
+bool MarkupSaver::Save(const EFile& file, EDocument& document)
+{
     const EString& path = file.GetPathAndFile();
-    const bool saved = StorageFormOf(path) == StorageForm::Zip
-                           ? SaveIntoZip(QXDLSTGOpenManger::Get(), path, document)
-                           : SaveIntoCompoundFile(path, document);
-    if (saved && file.resetModifiedOnSave)
+    const SaveRefusalScope refusal;
+    if (!SaveInto(path, document)) {
+        ShowSaveRefusal(refusal.Reason().value_or(SaveRefusal::Failed), path);
+        return false;
+    }
+    if (file.resetModifiedOnSave)
         document.GetHoopsModel()->SetModified(false, false);
-    return saved;
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "markup/streams/zip_elements.h"
 
 #include "markup/streams/gathering.h"
+#include "markup/streams/save_refusal.h"
 #include "markup/streams/stream_names.h"
 #include "markup/streams/unread_markup.h"
 #include "platform/classlib/exceptions.h"
@@ -94,7 +95,7 @@ bool WriteMarkupElements(suFileStorage& storage, EDocument& document, const Revi
 {
     // Markup that the user has not seen cannot be merged with reviews of their own, nor put in their place.
     if (HasMarkupNotLoaded(document))
-        return !reviews.HasReviews();
+        return !reviews.HasReviews() || RefuseSave(SaveRefusal::MarkupNotLoaded);
     const std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::Zip);
     if (!reviews.HasReviews())
         return std::ranges::all_of(names, [&](const EString& name) { return EmptyElement(storage, name); });
