@@ -1,6 +1,7 @@
 // What holds for both forms of storage.
 #include "markup/streams/loading.h"
 #include "markup/streams/markup_saver.h"
+#include "markup/streams/save_refusal.h"
 
 #include "addin/core/graphics.h"
 #include "addin/core/scope_exit.h"
@@ -271,4 +272,94 @@ TEST_P(SaveAndLoadTest, OldReviewsGoOnceAMarkupStreamIsFoundEvenIfItIsCutShort)
     Add("sheet0/Reviews");
     RemoveOldReviews(document);
     EXPECT_EQ(viewer.messages.size(), 1U);
+}
+
+namespace {
+
+// A later viewer's stream: ours with a later version of our record, or of the toolkit.
+CByteArray OfLaterRecord(CByteArray stream)
+{
+    constexpr std::size_t kVersionInRecord = 9;
+    std::ranges::find(stream, '[')[kVersionInRecord] = 3;
+    return stream;
+}
+
+CByteArray OfLaterToolkit(CByteArray stream)
+{
+    constexpr std::size_t kVersionInHeader = 5;
+    stream[kVersionInHeader] = 2400 % 256;
+    stream[kVersionInHeader + 1] = 2400 / 256;
+    return stream;
+}
+
+} // namespace
+
+TEST_P(SaveAndLoadTest, LaterVersionIsKeptInAStreamThatOnlyTheSaveWouldReach)
+{
+    // The load looks for the streams of the view's state when it loads, a save writes those of its state
+    // when it saves.
+    AddSomeOfEach();
+    const struct {
+        const char* loadedIn;
+        const char* savedIn;
+        bool explodedAtSave;
+        const char* stream;
+        CByteArray later;
+    } cases[] = {
+        {"Blue", "Blue", true, "VantixMarkupExplodedBlue", OfLaterRecord(MarkupStream())},
+        {"Default", "Blue", false, "VantixMarkupBlue", OfLaterToolkit(MarkupStream())},
+    };
+
+    for (const auto& c : cases) {
+        document.GetExtensionList().Clear(); // As a new viewer document would be.
+        document.model.configurationName = c.loadedIn;
+        document.model.exploded = false;
+        MakeFile(GetParam(), {{"VantixMarkup", MarkupStream()}, {c.stream, c.later}});
+        Reopen();
+        ASSERT_TRUE(Exists("Reviews/review1")) << c.stream;
+        document.model.configurationName = c.savedIn;
+        document.model.exploded = c.explodedAtSave;
+        document.model.markupRecordFlag = true;
+        const CByteArray file = FileBytes();
+        viewer.messages.clear();
+
+        EXPECT_FALSE(Save()) << c.stream;
+
+        EXPECT_EQ(FileBytes(), file) << c.stream;
+        EXPECT_THAT(
+            MessageTexts(),
+            ElementsAre(
+                SaveRefusalText(SaveRefusal::LaterVersion, request.file.GetPathAndFile()).GetAsUTF8()))
+            << c.stream;
+        // The plain stream's record has been read meanwhile.
+        EXPECT_TRUE(document.model.markupRecordFlag) << c.stream;
+        EXPECT_TRUE(ScratchIsGone() && !Exists("/include library/scratchversion")) << c.stream;
+    }
+}
+
+TEST_P(SaveAndLoadTest, DamagedStreamWhereALaterVersionWouldBeLookedForIsReplaced)
+{
+    AddSomeOfEach();
+    const CByteArray ours = MarkupStream();
+    const CByteArray later = OfLaterRecord(ours);
+    CByteArray badStopByte = later;
+    constexpr std::size_t kStopByteInRecord = 13;
+    std::ranges::find(badStopByte, '[')[kStopByteInRecord] = 'x';
+    const CByteArray cutInRecord(later.begin(), std::ranges::find(later, '[') + kStopByteInRecord);
+    const std::pair<const char*, CByteArray> cases[] = {
+        {"not a stream", Bytes("not a stream")},
+        {"a record of a later version without its stop byte", badStopByte},
+        {"cut short in a record of a later version", cutInRecord},
+    };
+
+    for (const auto& [what, damaged] : cases) {
+        document.model.configurationName = "Default";
+        MakeFile(GetParam(), {{"VantixMarkup", ours}, {"VantixMarkupBlue", damaged}});
+        Reopen();
+        document.model.configurationName = "Blue";
+
+        EXPECT_TRUE(Save()) << what;
+
+        EXPECT_EQ(Stored("VantixMarkupBlue"), ours) << what;
+    }
 }
