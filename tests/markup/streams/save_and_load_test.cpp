@@ -363,3 +363,33 @@ TEST_P(SaveAndLoadTest, DamagedStreamWhereALaterVersionWouldBeLookedForIsReplace
         EXPECT_EQ(Stored("VantixMarkupBlue"), ours) << what;
     }
 }
+
+TEST_P(SaveAndLoadTest, ConfigurationWhoseNameTheContainerCannotHoldWholeTakesNoOtherOnesStream)
+{
+    // A compound file cuts a name at a NUL, and a zip entry's name is UTF-8, which has no unpaired surrogate.
+    AddSomeOfEach();
+    const auto markupFrom = [&](const char* from) {
+        Add("Reviews/review1", "from", from);
+        return MarkupStream();
+    };
+    const Streams streams = {{"VantixMarkup", markupFrom("plain")},
+                             {"VantixMarkupBlue", markupFrom("Blue")},
+                             {"VantixMarkupA\uFFFD", markupFrom("A\uFFFD")}};
+    const EString names[] = {
+        std::string("Blue\0Old", 8),
+        std::wstring{L'A', static_cast<wchar_t>(0xD800)},
+        std::wstring{L'A', static_cast<wchar_t>(0xDBFF)},
+    };
+
+    for (const EString& name : names) {
+        MakeFile(GetParam(), streams);
+        document.model.configurationName = name;
+        Reopen();
+        EXPECT_EQ(Option("Reviews/review1", "from"), "plain") << name.GetAsUTF8();
+
+        ASSERT_TRUE(Save()) << name.GetAsUTF8();
+
+        for (const char* other : {"VantixMarkupBlue", "VantixMarkupA\uFFFD"})
+            EXPECT_EQ(Stored(other), streams.at(other)) << name.GetAsUTF8() << " over " << other;
+    }
+}
