@@ -393,3 +393,53 @@ TEST_P(SaveAndLoadTest, ConfigurationWhoseNameTheContainerCannotHoldWholeTakesNo
             EXPECT_EQ(Stored(other), streams.at(other)) << name.GetAsUTF8() << " over " << other;
     }
 }
+
+TEST_P(SaveAndLoadTest, EachRefusalIsShownOnceWithItsReason)
+{
+    // Each leaves a document with markup and stamps of its own.
+    const auto laterStamps = [&] { MakeFile(GetParam(), {{"VantixStamps", OfLaterRecord(StampsStream())}}); };
+    const auto markupNotLoaded = [&] {
+        document.view->loadsMarkupFromCadFiles = false;
+        MakeFile(GetParam(), {{"VantixMarkup", MarkupStream()}});
+        Reopen();
+        Add("Reviews/review2");
+    };
+    const auto emptySceneWithoutModelSegment = [&] {
+        MakeFile(GetParam(), {{"VantixMarkup", MarkupStream()}, {"VantixStamps", StampsStream()}});
+        ClearModel();
+        document.model.key = kNoKey;
+    };
+    const auto markupTooDeep = [&] {
+        std::string tooDeep = "Reviews/review1";
+        for (int level = 0; level < 1000; ++level)
+            tooDeep += "/a";
+        Add(tooDeep);
+    };
+    const std::tuple<const char*, std::function<void()>, SaveRefusal> cases[] = {
+        {"stamps of a later version", laterStamps, SaveRefusal::LaterVersion},
+        {"reviews over markup not loaded", markupNotLoaded, SaveRefusal::MarkupNotLoaded},
+        {"no model segment, and no reviews", emptySceneWithoutModelSegment, SaveRefusal::NoModelSegment},
+        {"markup that cannot be written", markupTooDeep, SaveRefusal::Failed},
+    };
+
+    const SceneKey model = document.model.key;
+    for (const auto& [situation, make, reason] : cases) {
+        document.GetExtensionList().Clear();
+        document.model.key = model;
+        document.view->loadsMarkupFromCadFiles = true;
+        ClearModel();
+        AddSomeOfEach();
+        MakeFile(GetParam());
+        make();
+        const CByteArray file = FileBytes();
+        viewer.messages.clear();
+
+        EXPECT_FALSE(Save()) << situation;
+
+        EXPECT_THAT(MessageTexts(),
+                    ElementsAre(SaveRefusalText(reason, request.file.GetPathAndFile()).GetAsUTF8()))
+            << situation;
+        EXPECT_EQ(FileBytes(), file) << situation;
+    }
+    document.model.key = model;
+}
