@@ -71,14 +71,14 @@ bool WriteElement(suFileStorage& storage, const EString& name, const CByteArray&
 // The start of an element, through the storage that the save holds; nothing when there is no such element.
 std::optional<CByteArray> HeadOf(suFileStorage& storage, const EString& name)
 {
+    CByteArray head(kStreamBlockSize);
     try {
         if (!storage.openItem(Access::Read, name.GetAsWide(), Item::Stream))
             return std::nullopt;
+        head.resize(storage.getArchive().Read(head));
     } catch (const CFileException&) {
-        return CByteArray(); // It is damaged, which is no reason to keep it.
+        head.clear(); // It is damaged, which is no reason to keep it.
     }
-    CByteArray head(kStreamBlockSize);
-    head.resize(storage.getArchive().Read(head));
     return head;
 }
 
