@@ -72,14 +72,8 @@ void Apply(const SceneChanges& changes, standin::SceneTree& tree, standin::Docum
     }
 }
 
-// What the viewer showed the user is the reason, when it showed anything.
-EString ImportFailure(const standin::Viewer& viewer, const EString& file)
-{
-    EString reason = "the import of " + file + " failed";
-    for (const standin::Message& message : viewer.messages)
-        reason += "\n" + message.text;
-    return reason;
-}
+// The viewer's messages, which have gone to standard error as they were shown, say why.
+EString ImportFailure(const EString& file) { return "the import of " + file + " failed"; }
 
 std::vector<EString> TablesOf(standin::Document& document)
 {
@@ -104,7 +98,7 @@ bool Open(const EString& file, const OpenSettings& settings)
         PrintSceneOutline(std::cout, session.viewer, document, records);
     CheckStandardOutput();
     if (!imported)
-        std::cerr << "Error: " << ImportFailure(session.viewer, file).GetAsUTF8() << '\n';
+        std::cerr << "Error: " << ImportFailure(file).GetAsUTF8() << '\n';
     return imported;
 }
 
@@ -134,14 +128,15 @@ void Save(const EString& file, const SceneChanges& changes)
     const ImportRequest request{EFile(FullPath(file))};
     standin::Document& document = session.NewDocument(request.file.GetPathAndFile());
     if (!session.Import(request, document))
-        Fail(ImportFailure(session.viewer, file));
+        Fail(ImportFailure(file));
     Apply(changes, session.viewer.tree, document);
 
     const auto saves = [&](const auto& saver) {
         return saver->CanSave(request.file) && saver->Save(request.file, document);
     };
+    // The saver has told why, as the viewer showed it.
     if (std::ranges::none_of(session.viewer.savers, saves))
-        Fail("cannot save into " + file + ", which is as it was");
+        Fail("the save into " + file + " failed");
 }
 
 void Pack(const EString& description, const EString& file, bool zip)

@@ -32,6 +32,7 @@ enum class StringId {
     Protected = 1036,
     CopyOf = 1039,
     NumberedCopyOf = 1040,
+    InUse = 1100,
     SaveFailed = 1101,
     SaveNoRoom = 1102,
     SaveNoRoomInPlace = 1103,

@@ -5,6 +5,7 @@
 #include "addin/core/scope_exit.h"
 #include "addin/core/segments.h"
 #include "addin/import/document_scene.h"
+#include "addin/import/file_in_use.h"
 #include "addin/import/file_types.h"
 #include "addin/import/first_pass.h"
 #include "addin/import/import_state.h"
@@ -47,6 +48,15 @@ void ShowError(const EString& text)
 
 bool HasGraphics() { return GetThreadGraphics(CurrentThreadId()) != nullptr; }
 
+// A file that another program holds does not open for the reader, which then takes it for a damaged one or a
+// missing one.
+EString ReadFailureMessage(LoadResult result, const EString& path)
+{
+    const bool mayBeHeld = result == LoadResult::CannotOpen || result == LoadResult::NotADocument ||
+                           result == LoadResult::DamagedStorage;
+    return mayBeHeld && IsHeldByAnotherProgram(path) ? LoadText(StringId::InUse) : LoadResultMessage(result);
+}
+
 LoadResult Read(DisplayListDocument& doc, const EFile& file, EDocument& document, ImportProgress* progress)
 {
     const ScopeExit closeStorages([] { QXDLSTGOpenManger::Get().closeall(); });
@@ -70,7 +80,7 @@ bool ReadAndBuild(const EFile& file, EDocument& document, ImportProgress* progre
     DisplayListDocument doc;
     const ImportStateScope importState;
     if (const LoadResult result = Read(doc, file, document, progress); result != LoadResult::Ok) {
-        ShowError(LoadResultMessage(result));
+        ShowError(ReadFailureMessage(result, file.GetPathAndFile()));
         return false;
     }
     MarkAsBuiltFromDisplayLists(*document.GetHoopsView(), *document.GetHoopsModel());

@@ -1,7 +1,7 @@
 // A markup stream: loaded into a document, saved into it again, and loaded from what was saved.
 #include "fuzz/support/target.h"
 #include "fuzz/support/watched_viewer.h"
-#include "markup/streams/unread_markup.h"
+#include "markup/streams/later_version.h"
 #include "standin/reader/packing.h"
 #include "tests/support/folders.h"
 
@@ -66,8 +66,9 @@ void LoadSaveAndLoad(std::string_view displayLists, const char* streamName, cons
     WatchedViewer viewer;
     standin::Document* document = viewer.Open(path);
     Expect(document, "the markup has spoilt the import");
-    Expect(viewer.Save(path, *document) != HasLaterVersion(*document),
-           "the save was wrongly made or refused");
+    const bool isLater = IsOfLaterVersion(*document->GetHoopsView(),
+                                          std::span(stream).first(std::min(stream.size(), kStreamBlockSize)));
+    Expect(viewer.Save(path, *document) != isLater, "the save was wrongly made or refused");
     Expect(viewer.Open(path), "the saved markup has spoilt the import");
 }
 

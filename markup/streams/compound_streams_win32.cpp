@@ -2,6 +2,7 @@
 
 #include "markup/streams/disk_room.h"
 #include "markup/streams/gathering.h"
+#include "markup/streams/later_version.h"
 #include "markup/streams/save_refusal.h"
 #include "markup/streams/stream_names.h"
 #include "markup/streams/unread_markup.h"
@@ -17,6 +18,7 @@ constexpr DWORD kReadRoot = STGM_TRANSACTED | STGM_READ;
 constexpr DWORD kWriteRoot = STGM_TRANSACTED | STGM_READWRITE;
 constexpr DWORD kWriteContents = STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
 constexpr DWORD kCreateStream = STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE;
+constexpr DWORD kReadStream = STGM_READ | STGM_SHARE_EXCLUSIVE;
 
 CComPtr<IStorage> OpenRootForReading(const EString& path)
 {
@@ -43,6 +45,21 @@ std::uint64_t SizeOf(const EString& path)
 class Contents {
 public:
     explicit Contents(IStorage& storage) : m_storage(storage) {}
+
+    // The start of a stream, through the storage that the save holds; empty when there is no such stream or
+    // it cannot be read, which is no reason to keep it.
+    CByteArray HeadOf(const EString& name) const
+    {
+        CComPtr<IStream> stream;
+        CByteArray head;
+        if (FAILED(m_storage.OpenStream(name.GetAsWide().c_str(), nullptr, kReadStream, 0, stream.Receive())))
+            return head;
+        head.resize(kStreamBlockSize);
+        ULONG length = 0;
+        head.resize(SUCCEEDED(stream->Read(head.data(), static_cast<ULONG>(head.size()), &length)) ? length
+                                                                                                   : 0);
+        return head;
+    }
 
     // True when the stream is gone, whether it was there or not.
     bool Remove(const EString& name)
@@ -86,22 +103,29 @@ bool WriteVantixStream(Contents& contents, EDocument& document)
                                              WriteModel(document, contents.Create(kModelStream)));
 }
 
+// A markup or stamps stream, unless a later version wrote it. "Vantix" carries no record of ours, and goes
+// without a look.
+bool RemoveReplaceable(Contents& contents, EDocument& document, const EString& name)
+{
+    return MayReplace(*document.GetHoopsView(), contents.HeadOf(name)) && contents.Remove(name);
+}
+
 bool WriteMarkupStreams(Contents& contents, EDocument& document, const ReviewsGatherer& reviews)
 {
     // Markup that the user has not seen cannot be merged with reviews of their own, nor put in their place.
     if (HasMarkupNotLoaded(document))
         return !reviews.HasReviews() || RefuseSave(SaveRefusal::MarkupNotLoaded);
     const auto write = [&](const EString& name) {
-        return contents.Remove(name) &&
+        return RemoveReplaceable(contents, document, name) &&
                (!reviews.HasReviews() || reviews.WriteToStream(contents.Create(name)));
     };
     return std::ranges::all_of(MarkupStreamNames(*document.GetHoopsModel(), StorageForm::CompoundFile),
                                write);
 }
 
-bool WriteStampsStream(Contents& contents, const StampsGatherer& stamps)
+bool WriteStampsStream(Contents& contents, EDocument& document, const StampsGatherer& stamps)
 {
-    return contents.Remove(kStampsStream) &&
+    return RemoveReplaceable(contents, document, kStampsStream) &&
            (!HasScratchStamps() || stamps.WriteToStream(contents.Create(kStampsStream)));
 }
 
@@ -133,7 +157,7 @@ bool SaveIntoRootStorage(CComPtr<IStorage> root, const EString& path, EDocument&
     Contents contents(*storage);
     const auto write = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
         return WriteVantixStream(contents, document) && WriteMarkupStreams(contents, document, reviews) &&
-               WriteStampsStream(contents, stamps);
+               WriteStampsStream(contents, document, stamps);
     };
     const auto commit = [&] {
         // Not every structured storage leaves the file readable when it runs out of room in a commit.

@@ -18,38 +18,25 @@
 namespace {
 
 constexpr int kOldMarkupNoticeId = 1;
-constexpr const char* kVersionScratch = "/include library/scratchversion";
 
 enum class Load { Nothing, Incomplete, Complete };
 
-// Parses one stream into a segment, the model segment unless told otherwise, which is open for as long as the
-// parser lives.
+// Parses one stream into the model segment, which is open for as long as the parser lives. A stream of a
+// later version stops at its head, before anything of it is in the scene, and a save reads that head again
+// before it would replace the stream.
 class MarkupParser {
 public:
-    explicit MarkupParser(EDocument& document)
-        : MarkupParser(document, document.GetHoopsModel()->GetModelSegmentKey())
-    {}
-    MarkupParser(EDocument& document, SceneKey segment) : m_document(document), m_segment(segment)
+    explicit MarkupParser(EDocument& document) : m_model(document.GetHoopsModel()->GetModelSegmentKey())
     {
-        auto handler = std::make_unique<MarkupUserDataHandler>(*document.GetHoopsView());
-        m_handler = handler.get();
-        m_toolkit.SetOpcodeHandler(TK_User_Data::kOpcode, std::move(handler));
+        m_toolkit.SetOpcodeHandler(TK_User_Data::kOpcode,
+                                   std::make_unique<MarkupUserDataHandler>(*document.GetHoopsView()));
     }
 
-    TK_Status operator()(Block block)
-    {
-        // Either the toolkit or our own record may be of a later version.
-        const TK_Status status = m_toolkit.ParseBuffer(block);
-        if (status == TK_Status::LaterVersion || m_handler->HasReadLaterVersion())
-            NoteLaterVersion(m_document);
-        return status;
-    }
+    TK_Status operator()(Block block) { return m_toolkit.ParseBuffer(block); }
 
 private:
-    EDocument& m_document;
-    SegmentScope m_segment;
+    SegmentScope m_model;
     HStreamFileToolkit m_toolkit;
-    const MarkupUserDataHandler* m_handler = nullptr; ///< The toolkit owns it.
 };
 
 Load LoadFromCompoundFile(const EString& path, const EString& name, EDocument& document, std::uint32_t& found)
@@ -72,50 +59,16 @@ Load LoadFromZip(const EString& path, const EString& name, EDocument& document, 
     return ParseMarkup(document, *stream) ? Load::Complete : Load::Incomplete;
 }
 
-// Enough of a stream for its versions; nothing when there is no such stream.
-CByteArray StartOf(const EString& path, StorageForm form, const EString& name)
-{
-    CByteArray start;
-    if (form == StorageForm::Zip) {
-        start = ReadZipElement(QXDLSTGOpenManger::Get(), path, name).value_or(CByteArray());
-        start.resize(std::min(start.size(), kStreamBlockSize));
-    } else if (const BlockSource stream = OpenCompoundStream(path, name)) {
-        start.resize(kStreamBlockSize);
-        start.resize(stream(start));
-    }
-    return start;
-}
-
-// A save writes every markup stream, so one that was not loaded must not be of a later version either. Both
-// versions come first in a stream, and whatever else the block holds goes with the segment that it was read
-// into.
-void NoteLaterVersionAtStart(EDocument& document, Block start)
-{
-    if (start.empty())
-        return;
-    {
-        const SegmentScope scratch(kVersionScratch);
-        MarkupParser(document, scratch.Key())(start);
-    }
-    Graphics().DeleteSegment(kVersionScratch);
-}
-
 Load LoadMarkupStream(const EString& path, EDocument& document, std::uint32_t& found)
 {
-    const StorageForm form = StorageFormOf(path);
-    // The plain stream comes first.
-    std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), form);
+    if (StorageFormOf(path) == StorageForm::Zip)
+        return LoadFromZip(path, kMarkupStream, document, found);
+
+    // The configuration's own stream comes before the plain one.
+    std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::CompoundFile);
     Load load = Load::Nothing;
-    if (form == StorageForm::Zip) {
-        load = LoadFromZip(path, kMarkupStream, document, found);
-        names.erase(names.begin());
-    } else {
-        // The configuration's own stream comes before the plain one.
-        for (; load == Load::Nothing && !names.empty(); names.pop_back())
-            load = LoadFromCompoundFile(path, names.back(), document, found);
-    }
-    for (const EString& name : names)
-        NoteLaterVersionAtStart(document, StartOf(path, form, name));
+    for (; load == Load::Nothing && !names.empty(); names.pop_back())
+        load = LoadFromCompoundFile(path, names.back(), document, found);
     return load;
 }
 

@@ -4,7 +4,6 @@
 #include "markup/streams/compound_streams.h"
 #include "markup/streams/save_refusal.h"
 #include "markup/streams/stream_names.h"
-#include "markup/streams/unread_markup.h"
 #include "markup/streams/zip_elements.h"
 #include "platform/viewer/document.h"
 
@@ -14,8 +13,6 @@ namespace {
 
 bool SaveInto(const EString& path, EDocument& document)
 {
-    if (HasLaterVersion(document))
-        return RefuseSave(SaveRefusal::LaterVersion);
     return StorageFormOf(path) == StorageForm::Zip ? SaveIntoZip(QXDLSTGOpenManger::Get(), path, document)
                                                    : SaveIntoCompoundFile(path, document);
 }

@@ -8,9 +8,16 @@ constexpr const wchar_t* kExplodedMarkupStream = L"VantixMarkupExploded";
 constexpr const wchar_t* kNoConfiguration = L"<none>";
 constexpr int kLongestCompoundFileName = 31;
 
+// A compound file's name ends at a NUL, and a zip entry's is UTF-8, in which an unpaired surrogate becomes
+// U+FFFD. A name that either would change could be taken for another configuration's, in both forms alike.
+bool IsCarriedWhole(const EString& name)
+{
+    return name.GetAsWide().find(L'\0') == std::wstring::npos && EString(name.GetAsUTF8()) == name;
+}
+
 bool IsValidElementName(const EString& name, StorageForm form)
 {
-    return name.GetAsWide().find_first_of(L"\\/:!") == std::wstring::npos &&
+    return name.GetAsWide().find_first_of(L"\\/:!") == std::wstring::npos && IsCarriedWhole(name) &&
            (form == StorageForm::Zip || name.GetLength() <= kLongestCompoundFileName);
 }
 

@@ -11,7 +11,6 @@ class UnreadMarkupExtension final : public EI_Doc_Extension {
 public:
     std::uint32_t GetExtensionId() const override { return kUnreadMarkupExtensionId; }
 
-    bool laterVersion = false;
     bool notLoaded = false;
 };
 
@@ -30,14 +29,6 @@ UnreadMarkupExtension& Get(EDocument& document)
 }
 
 } // namespace
-
-void NoteLaterVersion(EDocument& document) { Get(document).laterVersion = true; }
-
-bool HasLaterVersion(EDocument& document)
-{
-    const UnreadMarkupExtension* unread = Find(document);
-    return unread && unread->laterVersion;
-}
 
 void NoteMarkupNotLoaded(EDocument& document) { Get(document).notLoaded = true; }
 

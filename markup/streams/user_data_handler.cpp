@@ -87,7 +87,8 @@ TK_Status MarkupUserDataHandler::ReadStopByte(BStreamFileToolkit& toolkit)
         return toolkit.Error();
 
     m_stage = Finished;
-    return HasReadLaterVersion() ? TK_Status::Error : TK_Status::Normal;
+    m_readLaterVersion = m_version > kVersion;
+    return m_readLaterVersion ? TK_Status::Error : TK_Status::Normal;
 }
 
 TK_Status MarkupUserDataHandler::Write(BStreamFileToolkit& toolkit)

@@ -16,7 +16,8 @@ public:
     TK_Status Execute(BStreamFileToolkit& /*toolkit*/) override { return TK_Status::Normal; }
     TK_Status Interpret(BStreamFileToolkit& /*toolkit*/) override { return TK_Status::Normal; }
 
-    bool HasReadLaterVersion() const { return m_version > kVersion; }
+    /// Of a whole record of ours, up to its stop byte: what is cut short or damaged tells nothing.
+    bool HasReadLaterVersion() const { return m_readLaterVersion; }
 
 private:
     static constexpr std::int32_t kTag = 241;
@@ -35,4 +36,5 @@ private:
     std::int32_t m_version = kVersion;
     std::int32_t m_tag = kTag;
     std::int32_t m_length = 0; ///< Of a foreign record: what is still to be skipped.
+    bool m_readLaterVersion = false;
 };

@@ -1,6 +1,7 @@
 #include "markup/streams/zip_elements.h"
 
 #include "markup/streams/gathering.h"
+#include "markup/streams/later_version.h"
 #include "markup/streams/save_refusal.h"
 #include "markup/streams/stream_names.h"
 #include "markup/streams/unread_markup.h"
@@ -67,19 +68,32 @@ bool WriteElement(suFileStorage& storage, const EString& name, const CByteArray&
     return true;
 }
 
-bool HasElement(suFileStorage& storage, const EString& name)
+// The start of an element, through the storage that the save holds; nothing when there is no such element.
+std::optional<CByteArray> HeadOf(suFileStorage& storage, const EString& name)
 {
+    CByteArray head(kStreamBlockSize);
     try {
-        return storage.openItem(Access::Read, name.GetAsWide(), Item::Stream);
+        if (!storage.openItem(Access::Read, name.GetAsWide(), Item::Stream))
+            return std::nullopt;
+        head.resize(storage.getArchive().Read(head));
     } catch (const CFileException&) {
-        return true; // It is damaged, which is no reason to keep it.
+        head.clear(); // It is damaged, which is no reason to keep it.
     }
+    return head;
 }
 
-// An element cannot be removed, but loading passes over an empty one.
-bool EmptyElement(suFileStorage& storage, const EString& name)
+// A markup or stamps element, unless a later version wrote it.
+bool ReplaceElement(suFileStorage& storage, EDocument& document, const EString& name, const CByteArray& bytes)
 {
-    return !HasElement(storage, name) || WriteElement(storage, name, {});
+    const std::optional<CByteArray> head = HeadOf(storage, name);
+    return (!head || MayReplace(*document.GetHoopsView(), *head)) && WriteElement(storage, name, bytes);
+}
+
+// An element cannot be removed, but loading passes over an empty one. One that is not there stays so.
+bool EmptyElement(suFileStorage& storage, EDocument& document, const EString& name)
+{
+    const std::optional<CByteArray> head = HeadOf(storage, name);
+    return !head || (MayReplace(*document.GetHoopsView(), *head) && WriteElement(storage, name, {}));
 }
 
 bool WriteVantixElement(suFileStorage& storage, EDocument& document)
@@ -97,21 +111,23 @@ bool WriteMarkupElements(suFileStorage& storage, EDocument& document, const Revi
     if (HasMarkupNotLoaded(document))
         return !reviews.HasReviews() || RefuseSave(SaveRefusal::MarkupNotLoaded);
     const std::vector<EString> names = MarkupStreamNames(*document.GetHoopsModel(), StorageForm::Zip);
-    if (!reviews.HasReviews())
-        return std::ranges::all_of(names, [&](const EString& name) { return EmptyElement(storage, name); });
+    if (!reviews.HasReviews()) {
+        return std::ranges::all_of(
+            names, [&](const EString& name) { return EmptyElement(storage, document, name); });
+    }
 
     CByteArray bytes;
     return reviews.WriteToBuffer(bytes) && std::ranges::all_of(names, [&](const EString& name) {
-               return WriteElement(storage, name, bytes);
+               return ReplaceElement(storage, document, name, bytes);
            });
 }
 
-bool WriteStampsElement(suFileStorage& storage, const StampsGatherer& stamps)
+bool WriteStampsElement(suFileStorage& storage, EDocument& document, const StampsGatherer& stamps)
 {
     if (!HasScratchStamps())
-        return EmptyElement(storage, kStampsStream);
+        return EmptyElement(storage, document, kStampsStream);
     CByteArray bytes;
-    return stamps.WriteToBuffer(bytes) && WriteElement(storage, kStampsStream, bytes);
+    return stamps.WriteToBuffer(bytes) && ReplaceElement(storage, document, kStampsStream, bytes);
 }
 
 bool WriteElements(suFileStorage& storage, EDocument& document, const ReviewsGatherer& reviews,
@@ -119,7 +135,7 @@ bool WriteElements(suFileStorage& storage, EDocument& document, const ReviewsGat
 {
     if (!storage.openItem(Access::Write, kContentsStorage, Item::Storage) ||
         !WriteVantixElement(storage, document) || !WriteMarkupElements(storage, document, reviews) ||
-        !WriteStampsElement(storage, stamps))
+        !WriteStampsElement(storage, document, stamps))
         return false;
     storage.closeStream();
     storage.closeStorage();

@@ -1,9 +1,17 @@
 """Saves whose document has changed since, holds the viewer's own model, or cannot be written."""
 import base64
+import re
 import struct
 import unittest
 
+from harness import ROOT
 from saving import FORMS, STAMP, SavingTest, markup_in, streams_of
+
+
+def satellite_text(number):
+    """A text of the satellite module, as its source gives it."""
+    source = (ROOT / "resources/strings.rc").read_text(encoding="utf-8")
+    return re.search(rf'^\s*{number}\s+"(.*)"$', source, re.MULTILINE).group(1)
 
 
 def model_stream(*depths_and_names, version=1800):
@@ -68,10 +76,22 @@ class SaveTest(SavingTest):
                 file = self.pack(description, f"{form}.qrxprt", *flags)
                 before = file.read_bytes()
 
-                self.save(file, add=markup_in("config0/sheet0"), status=1)
+                result = self.save(file, add=markup_in("config0/sheet0"), status=1)
 
                 self.assertEqual(file.read_bytes(), before)
                 self.assertEqual(streams_of(file)["Contents/VantixStamps"], later)
+                # After the path, as the viewer gives it.
+                reason = satellite_text(1104).split("%s")[1]
+                self.assertEqual(result.stderr.count(reason), 1, result.stderr)
+
+    def test_save_into_a_file_that_is_not_a_document_fails_with_the_reason_of_its_import(self):
+        file = self.folder / "notes.qrxprt"
+        file.write_bytes(b"not a document")
+
+        result = self.save(file, add=markup_in("config0/sheet0"), status=1)
+
+        self.assertEqual(result.stderr.count(satellite_text(4)), 1, result.stderr)
+        self.assertEqual(file.read_bytes(), b"not a document")
 
     def test_save_that_fails_leaves_the_file_as_it_was(self):
         for form, flags in FORMS.items():

@@ -40,7 +40,7 @@ class SavingTest(HostTest):
         if add is not None:
             (self.folder / "segments.json").write_text(json.dumps(add))
             flags += ("--add", self.folder / "segments.json")
-        self.run_host("save", file, *flags, status=status)
+        return self.run_host("save", file, *flags, status=status)
 
     def assert_has_markup(self, scene, sheet, configuration_name, stamp=None):
         self.assertEqual(scene.at("Reviews")["children"], [REVIEW])

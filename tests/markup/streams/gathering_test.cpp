@@ -133,20 +133,27 @@ TEST_F(GatheringTest, GatheringThatThrowsLetsTheStorageGoBeforeTheViewerIsTold)
 
 TEST_F(GatheringTest, SegmentThatCannotGoBackFailsTheSaveAndAllOthersGoBack)
 {
-    AddSomeOfEach();
-    Add("Reviews/review2");
-    Add("config0/sheet0/SheetReviews/comment2-1");
+    // The owner of both reviews, and that of the second sheet's stamps.
+    for (const char* lost : {"Reviews", "config0/sheet1"}) {
+        ClearModel();
+        AddSomeOfEach();
+        Add("Reviews/review2");
+        Add("config0/sheet0/SheetReviews/comment2-1");
+        Add("config0/sheet1/stamps/stamp_2");
+        scenesAtEvents.clear();
 
-    EXPECT_FALSE(Save([&](const auto&, const auto&) {
-        Graphics().DeleteSegment("Reviews"); // The owner of both reviews.
-        return true;
-    }));
+        EXPECT_FALSE(Save([&](const auto&, const auto&) {
+            Graphics().DeleteSegment(lost);
+            return true;
+        })) << lost;
 
-    EXPECT_EQ(commits, 0);
-    EXPECT_THAT(ChildNames("config0/sheet0/SheetReviews"), ElementsAre("comment1-1", "comment2-1"));
-    EXPECT_THAT(ChildNames("config0/sheet0/stamps"), ElementsAre("stamp_1"));
-    EXPECT_TRUE(ScratchIsGone());
-    EXPECT_EQ(scenesAtEvents.size(), 1U);
+        EXPECT_EQ(commits, 0) << lost;
+        EXPECT_THAT(ChildNames("config0/sheet0/SheetReviews"), ElementsAre("comment1-1", "comment2-1"))
+            << lost;
+        EXPECT_THAT(ChildNames("config0/sheet0/stamps"), ElementsAre("stamp_1")) << lost;
+        EXPECT_TRUE(ScratchIsGone()) << lost;
+        EXPECT_EQ(scenesAtEvents.size(), 1U) << lost;
+    }
 }
 
 TEST_F(GatheringTest, WhatAnEarlierSaveLeftInTheScratchSegmentsGoesIntoNoStream)

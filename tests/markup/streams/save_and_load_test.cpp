@@ -1,6 +1,7 @@
 // What holds for both forms of storage.
 #include "markup/streams/loading.h"
 #include "markup/streams/markup_saver.h"
+#include "markup/streams/save_refusal.h"
 
 #include "addin/core/graphics.h"
 #include "addin/core/scope_exit.h"
@@ -271,4 +272,174 @@ TEST_P(SaveAndLoadTest, OldReviewsGoOnceAMarkupStreamIsFoundEvenIfItIsCutShort)
     Add("sheet0/Reviews");
     RemoveOldReviews(document);
     EXPECT_EQ(viewer.messages.size(), 1U);
+}
+
+namespace {
+
+// A later viewer's stream: ours with a later version of our record, or of the toolkit.
+CByteArray OfLaterRecord(CByteArray stream)
+{
+    constexpr std::size_t kVersionInRecord = 9;
+    std::ranges::find(stream, '[')[kVersionInRecord] = 3;
+    return stream;
+}
+
+CByteArray OfLaterToolkit(CByteArray stream)
+{
+    constexpr std::size_t kVersionInHeader = 5;
+    stream[kVersionInHeader] = 2400 % 256;
+    stream[kVersionInHeader + 1] = 2400 / 256;
+    return stream;
+}
+
+} // namespace
+
+TEST_P(SaveAndLoadTest, LaterVersionIsKeptInAStreamThatOnlyTheSaveWouldReach)
+{
+    // The load looks for the streams of the view's state when it loads, a save writes those of its state
+    // when it saves.
+    AddSomeOfEach();
+    const struct {
+        const char* loadedIn;
+        const char* savedIn;
+        bool explodedAtSave;
+        const char* stream;
+        CByteArray later;
+    } cases[] = {
+        {"Blue", "Blue", true, "VantixMarkupExplodedBlue", OfLaterRecord(MarkupStream())},
+        {"Default", "Blue", false, "VantixMarkupBlue", OfLaterToolkit(MarkupStream())},
+    };
+
+    for (const auto& c : cases) {
+        document.GetExtensionList().Clear(); // As a new viewer document would be.
+        document.model.configurationName = c.loadedIn;
+        document.model.exploded = false;
+        MakeFile(GetParam(), {{"VantixMarkup", MarkupStream()}, {c.stream, c.later}});
+        Reopen();
+        ASSERT_TRUE(Exists("Reviews/review1")) << c.stream;
+        document.model.configurationName = c.savedIn;
+        document.model.exploded = c.explodedAtSave;
+        document.model.markupRecordFlag = true;
+        const CByteArray file = FileBytes();
+        viewer.messages.clear();
+
+        EXPECT_FALSE(Save()) << c.stream;
+
+        EXPECT_EQ(FileBytes(), file) << c.stream;
+        EXPECT_THAT(
+            MessageTexts(),
+            ElementsAre(
+                SaveRefusalText(SaveRefusal::LaterVersion, request.file.GetPathAndFile()).GetAsUTF8()))
+            << c.stream;
+        // The plain stream's record has been read meanwhile.
+        EXPECT_TRUE(document.model.markupRecordFlag) << c.stream;
+        EXPECT_TRUE(ScratchIsGone() && !Exists("/include library/scratchversion")) << c.stream;
+    }
+}
+
+TEST_P(SaveAndLoadTest, DamagedStreamWhereALaterVersionWouldBeLookedForIsReplaced)
+{
+    AddSomeOfEach();
+    const CByteArray ours = MarkupStream();
+    const CByteArray later = OfLaterRecord(ours);
+    CByteArray badStopByte = later;
+    constexpr std::size_t kStopByteInRecord = 13;
+    std::ranges::find(badStopByte, '[')[kStopByteInRecord] = 'x';
+    const CByteArray cutInRecord(later.begin(), std::ranges::find(later, '[') + kStopByteInRecord);
+    const std::pair<const char*, CByteArray> cases[] = {
+        {"not a stream", Bytes("not a stream")},
+        {"a record of a later version without its stop byte", badStopByte},
+        {"cut short in a record of a later version", cutInRecord},
+    };
+
+    for (const auto& [what, damaged] : cases) {
+        document.model.configurationName = "Default";
+        MakeFile(GetParam(), {{"VantixMarkup", ours}, {"VantixMarkupBlue", damaged}});
+        Reopen();
+        document.model.configurationName = "Blue";
+
+        EXPECT_TRUE(Save()) << what;
+
+        EXPECT_EQ(Stored("VantixMarkupBlue"), ours) << what;
+    }
+}
+
+TEST_P(SaveAndLoadTest, ConfigurationWhoseNameTheContainerCannotHoldWholeTakesNoOtherOnesStream)
+{
+    // A compound file cuts a name at a NUL, and a zip entry's name is UTF-8, which has no unpaired surrogate.
+    AddSomeOfEach();
+    const auto markupFrom = [&](const char* from) {
+        Add("Reviews/review1", "from", from);
+        return MarkupStream();
+    };
+    const Streams streams = {{"VantixMarkup", markupFrom("plain")},
+                             {"VantixMarkupBlue", markupFrom("Blue")},
+                             {"VantixMarkupA\uFFFD", markupFrom("A\uFFFD")}};
+    const EString names[] = {
+        std::string("Blue\0Old", 8),
+        std::wstring{L'A', static_cast<wchar_t>(0xD800)},
+        std::wstring{L'A', static_cast<wchar_t>(0xDBFF)},
+    };
+
+    for (const EString& name : names) {
+        MakeFile(GetParam(), streams);
+        document.model.configurationName = name;
+        Reopen();
+        EXPECT_EQ(Option("Reviews/review1", "from"), "plain") << name.GetAsUTF8();
+
+        ASSERT_TRUE(Save()) << name.GetAsUTF8();
+
+        for (const char* other : {"VantixMarkupBlue", "VantixMarkupA\uFFFD"})
+            EXPECT_EQ(Stored(other), streams.at(other)) << name.GetAsUTF8() << " over " << other;
+    }
+}
+
+TEST_P(SaveAndLoadTest, EachRefusalIsShownOnceWithItsReason)
+{
+    // Each leaves a document with markup and stamps of its own.
+    const auto laterStamps = [&] { MakeFile(GetParam(), {{"VantixStamps", OfLaterRecord(StampsStream())}}); };
+    const auto markupNotLoaded = [&] {
+        document.view->loadsMarkupFromCadFiles = false;
+        MakeFile(GetParam(), {{"VantixMarkup", MarkupStream()}});
+        Reopen();
+        Add("Reviews/review2");
+    };
+    const auto emptySceneWithoutModelSegment = [&] {
+        MakeFile(GetParam(), {{"VantixMarkup", MarkupStream()}, {"VantixStamps", StampsStream()}});
+        ClearModel();
+        document.model.key = kNoKey;
+    };
+    const auto markupTooDeep = [&] {
+        std::string tooDeep = "Reviews/review1";
+        for (int level = 0; level < 1000; ++level)
+            tooDeep += "/a";
+        Add(tooDeep);
+    };
+    const std::tuple<const char*, std::function<void()>, SaveRefusal> cases[] = {
+        {"stamps of a later version", laterStamps, SaveRefusal::LaterVersion},
+        {"reviews over markup not loaded", markupNotLoaded, SaveRefusal::MarkupNotLoaded},
+        {"no model segment, and no reviews", emptySceneWithoutModelSegment, SaveRefusal::NoModelSegment},
+        {"markup that cannot be written", markupTooDeep, SaveRefusal::Failed},
+    };
+
+    const SceneKey model = document.model.key;
+    for (const auto& [situation, make, reason] : cases) {
+        document.GetExtensionList().Clear();
+        document.model.key = model;
+        document.view->loadsMarkupFromCadFiles = true;
+        ClearModel();
+        AddSomeOfEach();
+        MakeFile(GetParam());
+        make();
+        const CByteArray file = FileBytes();
+        viewer.messages.clear();
+
+        EXPECT_FALSE(Save()) << situation;
+
+        EXPECT_THAT(MessageTexts(),
+                    ElementsAre(SaveRefusalText(reason, request.file.GetPathAndFile()).GetAsUTF8()))
+            << situation;
+        EXPECT_EQ(FileBytes(), file) << situation;
+    }
+    document.model.key = model;
 }

@@ -14,8 +14,12 @@ TEST(StreamNamesTest, ConfigurationsOwnStreamNeedsALegalNameThatACompoundFileCan
     const std::string longest(19, 'n');
     const std::string longestExploded(11, 'n');
     const std::string longestInCharacters = "Grün" + std::string(15, 'n');
+    // A compound file would cut the name at the NUL, and UTF-8 turns either surrogate into U+FFFD.
+    const EString withNul = std::string("Blue\0Old", 8);
+    const EString withHighSurrogate = std::wstring{L'A', static_cast<wchar_t>(0xD800)};
+    const EString withLowSurrogate = std::wstring{static_cast<wchar_t>(0xDFFF), L'A'};
     const struct {
-        std::string configuration;
+        EString configuration;
         bool exploded;
         StorageForm form;
         std::vector<std::string> expected;
@@ -34,6 +38,13 @@ TEST(StreamNamesTest, ConfigurationsOwnStreamNeedsALegalNameThatACompoundFileCan
         {"1\\2", false, Zip, {"VantixMarkup"}},
         {"1:2", false, CompoundFile, {"VantixMarkup"}},
         {"New!", false, Zip, {"VantixMarkup"}},
+        {withNul, false, CompoundFile, {"VantixMarkup"}},
+        {withNul, true, Zip, {"VantixMarkup"}},
+        {withHighSurrogate, false, Zip, {"VantixMarkup"}},
+        {withHighSurrogate, true, CompoundFile, {"VantixMarkup"}},
+        {withLowSurrogate, false, Zip, {"VantixMarkup"}},
+        {"A\U0001F600", false, Zip, {"VantixMarkup", "VantixMarkupA\U0001F600"}},
+        {"A\U0001F600", false, CompoundFile, {"VantixMarkup", "VantixMarkupA\U0001F600"}},
     };
     for (const auto& c : cases) {
         standin::Model model;
@@ -43,6 +54,6 @@ TEST(StreamNamesTest, ConfigurationsOwnStreamNeedsALegalNameThatACompoundFileCan
         for (const EString& name : MarkupStreamNames(model, c.form))
             names.push_back(name.GetAsUTF8());
         EXPECT_THAT(names, ElementsAreArray(c.expected))
-            << c.configuration << (c.form == Zip ? " in a zip" : "");
+            << c.configuration.GetAsUTF8() << (c.form == Zip ? " in a zip" : "");
     }
 }
