@@ -58,6 +58,33 @@ TEST_F(AnnotationTest, GeometryAfterTheEndIsHidden)
     EXPECT_THAT(Texts(dim1 + "/Layer-1/Sub0", Attribute::Visibility), IsEmpty());
 }
 
+TEST_F(AnnotationTest, ListsDrawnIntoOneSegmentShareTheHiddenSegmentsAfterTheirEnds)
+{
+    const auto red = Item(DIT_LineStyle, uoDisplayUserPen_c{.color = 0x0000FF, .styleNumber = 1});
+    const auto inPart = [&](const DisplayItemList& items) { Draw(items); };
+    const auto inView = [&](const DisplayItemList& items) {
+        const SegmentScope bucket("view/DLbucket");
+        DrawDisplayItemList(items, nullptr, nullptr, {}, /*fromViewBucket=*/true, nullptr);
+    };
+    const struct {
+        std::function<void(const DisplayItemList&)> walk;
+        std::string hidden;
+        int line;
+    } cases[] = {{inPart, "2dmodel/Layer-1/", 1}, {inView, "view/DLbucket/Layer-1/", 3}};
+
+    for (const auto& [walk, hidden, line] : cases) {
+        const ImportStateScope import;
+        walk({dimension, end, Line(line)});
+        walk({dimension, red, end, Line(line + 1)});
+
+        EXPECT_THAT(LinesIn(hidden + "Sub0"), ElementsAre(line)) << hidden;
+        EXPECT_THAT(LinesIn(hidden + "Sub1"), ElementsAre(line + 1)) << hidden;
+        EXPECT_EQ(DrawnWith(LineKey(line), Attribute::Color, "lines/diffuse"), "r=0 g=0 b=0") << hidden;
+        EXPECT_EQ(DrawnWith(LineKey(line + 1), Attribute::Color, "lines/diffuse"), "r=1 g=0 b=0") << hidden;
+        EXPECT_EQ(DrawnWith(LineKey(line + 1), Attribute::Visibility, "lines"), "off") << hidden;
+    }
+}
+
 TEST_F(AnnotationTest, EqualStylesShareASubSegment)
 {
     const auto pen = [](int style, int lineFontType = 99) {
