@@ -87,7 +87,7 @@ TEST_F(SymbolElementTest, EachKindDrawsItsShape)
         {"A,arc 1,0,2,270,90", "symbol", CircularArc, {1, -2, 0, 3, 0, 0, 1, 2, 0}},
         {"A,F 0,0,2,0,90", "symbol/filledwithedges", CircularWedge, {2, 0, 0, kRoot, kRoot, 0, 0, 2, 0}},
         {"A,S 0,0,2,0,90", "symbol/filledwithedges", CircularChord, {2, 0, 0, kRoot, kRoot, 0, 0, 2, 0}},
-        {"A,P 0,0,1,0,0,1", "symbol/filled", Polygon, {0, 0, 0, 1, 0, 0, 0, 1, 0}},
+        {"A,P 0,0,1,0,0,1", "symbol/filled/edges_on", Polygon, {0, 0, 0, 1, 0, 0, 0, 1, 0}},
         {"A,T 0.5,2,Ra", "symbol/text", Text, {0.5, 2, 0}},
     };
     for (const auto& [line, path, type, points] : cases) {
