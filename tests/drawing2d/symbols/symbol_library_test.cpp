@@ -129,4 +129,8 @@ TEST_F(SymbolElementTest, TextIsOneWordOfAtMost31Characters)
     EXPECT_EQ(textOf("A,T 0,0, µm,x two"), "µm,x");
     EXPECT_EQ(textOf("A,T 0,0," + std::string(500, 'w')), std::string(31, 'w'));
     EXPECT_EQ(textOf("A,T 0,word"), "");
+    // Counted in UTF-16 units, of which a face takes two: one that would be cut in half is left out.
+    const std::string face = "\xF0\x9F\x98\x80";
+    EXPECT_EQ(textOf("A,T 0,0," + std::string(30, 'x') + face), std::string(30, 'x'));
+    EXPECT_EQ(textOf("A,T 0,0," + std::string(29, 'x') + face + face), std::string(29, 'x') + face);
 }
