@@ -1,6 +1,7 @@
 #include "addin/import/import_state.h"
 
 #include "addin/core/record_numbers.h"
+#include "drawing2d/items/annotation_context.h"
 #include "drawing2d/items/current_model.h"
 #include "drawing2d/primitives/primitives.h"
 #include "drawing2d/style/drawing_style.h"
@@ -18,6 +19,7 @@ void ResetImportState() noexcept
     ForgetRecordNumbers();
     ForgetLoadedTextures();
     ForgetNotesAreas();
+    ForgetAnnotationLayers();
     RenewOlePixelAllowance();
     ForgetItemsTakenByTables();
     g_current2DModelKey = kNoKey;

@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kSameColor = -1;
 
+/// By the segment that the annotations are built below, for one import. The lists of a 2D model, and the
+/// two of a view bucket, are walked into one segment, and outside every annotation they share its hidden
+/// segments. A walk with records of its own would number those segments anew and colour them again.
+std::map<SceneKey, AnnotationLayers> g_layersBySegment;
+
 struct NamedLineMode {
     std::wstring_view name;
     LineMode mode;
@@ -73,7 +78,8 @@ void BuildPivotSegments(const ViewNormalRecord& view)
 } // namespace
 
 AnnotationLayerContext::AnnotationLayerContext()
-    : m_model(g_current2DModelKey != kNoKey ? g_current2DModelKey : SegmentScope(".").Key())
+    : m_model(g_current2DModelKey != kNoKey ? g_current2DModelKey : SegmentScope(".").Key()),
+      m_layers(g_layersBySegment[m_model])
 {
     // Several lists may be drawn into one model. Each counts on from the one before, so that no two
     // dimensions share a segment and the options of one are not lost to the other.
@@ -81,6 +87,8 @@ AnnotationLayerContext::AnnotationLayerContext()
     m_dimCounter = static_cast<int>(FindSegments("dim_annot/dim*").size());
     m_annotCounter = static_cast<int>(FindSegments("dim_annot/annot*").size());
 }
+
+void ForgetAnnotationLayers() { g_layersBySegment.clear(); }
 
 template <class Step>
 void AnnotationLayerContext::SetDimAnnotOptions(Step setOptions) const

@@ -6,7 +6,14 @@
 #include "drawing2d/items/annotation_layer.h"
 #include "platform/reader/item_records.h"
 
+#include <map>
 #include <optional>
+
+/// The layer records of the annotations below one segment, by layer and ids.
+using AnnotationLayers = std::map<std::pair<int, AnnotationIds>, AnnotationLayer>;
+
+/// Lets go of the layer records that the walks of an import handed on to each other.
+void ForgetAnnotationLayers();
 
 /// Lives for one walk. It keeps the segment that it selected last open, on top of those that the walk found
 /// open, and closes it when it ends.
@@ -56,7 +63,7 @@ private:
     void SetDimAnnotOptions(Step setOptions) const;
 
     SceneKey m_model;
-    std::map<std::pair<int, AnnotationIds>, AnnotationLayer> m_layers;
+    AnnotationLayers& m_layers; ///< Those of the walks before it into the same segment, too.
 
     AnnotationIds m_ids;
     int m_dimCounter = 0;

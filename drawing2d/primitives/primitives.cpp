@@ -50,10 +50,14 @@ void ShowFacesAndEdges()
     Graphics().SetVisibility("edges=on");
 }
 
+// A fill region shares "filled", with faces on alone; what a polygon sets beyond that lies in a child named
+// after it, so that it reaches no region.
 void FillPolygon(std::span<const mgPoint_c> points, bool keepLights)
 {
     const SegmentScope filled("filled");
-    ShowFacesAndEdges();
+    Graphics().SetVisibility("faces=on");
+    const SegmentScope withEdges(keepLights ? "edges_on" : "edges_on_lights_off");
+    Graphics().SetVisibility("edges=on");
     if (!keepLights)
         Graphics().SetVisibility("lights=off");
     if (!IsConcavePolygon(points)) {

@@ -2,6 +2,7 @@
 
 #include "addin/core/graphics.h"
 #include "addin/core/segments.h"
+#include "addin/core/text_cut.h"
 #include "drawing2d/primitives/primitives.h"
 #include "drawing2d/style/text_attributes.h"
 #include "platform/utilities/scene_utilities.h"
@@ -135,7 +136,7 @@ private:
 class SymbolTextElement final : public SymbolElement {
 public:
     explicit SymbolTextElement(ParameterReader& values)
-        : m_center(values.Point()), m_text(values.Word().Left(kLongestText))
+        : m_center(values.Point()), m_text(CutToUtf16Units(values.Word(), kLongestText))
     {}
 
     mgBBox_c GetExtents() const override { return BoxAround(m_center, 0.5); }

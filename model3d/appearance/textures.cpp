@@ -43,7 +43,9 @@ struct TexturePlacement {
 
 /// The paths whose images this import has loaded. Decoding one again for each face group would take seconds.
 std::set<EString> g_loadedPaths;
-/// For each image name of this import, the name of its first image in the shared segment.
+/// For each image name of this import, as the file gives it, the name of its first image in the shared
+/// segment. Names that differ only in what the kit cannot take become alike there, and the suffix of a
+/// taken name keeps their pictures apart.
 std::map<EString, EString> g_sharedNames;
 /// Of the images in the shared segment, by name. They outlive their import, and so do these.
 std::map<EString, std::uint64_t> g_fingerprints;
@@ -148,14 +150,14 @@ bool DefineFaceTexture(const EString& path, const EString& name, TexturePlacemen
                        const EmbeddedImages* embeddedImages, EDocument& document)
 {
     const bool isModulatedThread = name.CompareNoCase(kModulatedThread) == 0;
+    const EString imageName = isModulatedThread ? name : FileTitleOf(path);
     const EString baseName = SafeImageName(FileTitleOf(path));
-    const EString imageName = isModulatedThread ? name : baseName;
 
     const std::optional<EDbImage> image = LoadTextureImage(path, imageName, embeddedImages, document);
     if (!image)
         return false;
     if (!g_sharedNames.contains(imageName))
-        g_sharedNames.emplace(imageName, StoreImage(imageName, *image));
+        g_sharedNames.emplace(imageName, StoreImage(SafeImageName(imageName), *image));
     g_loadedPaths.insert(path);
 
     const EString textureName = "decal_" + baseName;

@@ -2,6 +2,7 @@
 
 #include "addin/core/option_text.h"
 #include "addin/core/segments.h"
+#include "addin/core/text_cut.h"
 #include "model3d/views/view_segment.h"
 #include "platform/classlib/exceptions.h"
 #include "platform/foundation/format.h"
@@ -16,7 +17,7 @@ constexpr int kLongestOptionText = 1023;
 void SetListedComponent(int position, const EString& name)
 {
     const int room = kLongestOptionText - LoadEString("%d=``", position).GetLength();
-    SegSetOption(LoadEString("%d", position), name.Left(room));
+    SegSetOption(LoadEString("%d", position), CutToUtf16Units(name, room));
 }
 
 void BuildSelectiveSection(const ViewRecord& view)

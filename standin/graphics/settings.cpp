@@ -263,7 +263,9 @@ bool GovernsKind(std::string_view geometryKind, GeometryType type)
 {
     const Kind kind = KindOf(type);
     const bool isShell = type == GeometryType::Shell || type == GeometryType::Mesh;
-    if (geometryKind == "faces" || geometryKind == "edges" || geometryKind == "ambient")
+    // Lights shade faces and edges alone.
+    if (geometryKind == "faces" || geometryKind == "edges" || geometryKind == "ambient" ||
+        geometryKind == "lights")
         return kind == Kind::Surface;
     if (geometryKind == "vertices")
         return isShell;

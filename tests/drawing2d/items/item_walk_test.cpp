@@ -120,6 +120,35 @@ TEST_F(ItemWalkTest, LinesOfAFillBecomeItsOutline)
     EXPECT_THAT(GeometryIn("filled")[0].points, ElementsAre(0, 0, 0, 1, 0, 0, 0, 1, 0));
 }
 
+TEST_F(ItemWalkTest, FillIsLitWhateverFilledPolygonsShareItsPen)
+{
+    const std::vector<mgPoint_c> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    DisplayItemList region = {Item(DIT_FillBegin)};
+    for (std::size_t i = 0; i < square.size(); ++i)
+        region.push_back(LineItem(square[i], square[(i + 1) % square.size()]));
+    region.push_back(Item(DIT_FillEnd));
+    const auto polygon = Item(DIT_Polygon, PolygonRecord{true, square});
+
+    for (const bool polygonFirst : {false, true}) {
+        const std::string name = polygonFirst ? "polygonFirst" : "regionFirst";
+        const SegmentScope segment(name);
+        DisplayItemList items = {PenItem(3)};
+        if (polygonFirst)
+            items.push_back(polygon);
+        items.insert(items.end(), region.begin(), region.end());
+        if (!polygonFirst)
+            items.push_back(polygon);
+
+        Walk(items);
+
+        const SceneKey shell = GeometryKey(name, GeometryType::Shell);
+        EXPECT_EQ(DrawnWith(shell, Attribute::Visibility, "lights"), "") << name;
+        EXPECT_EQ(DrawnWith(shell, Attribute::Visibility, "faces"), "on") << name;
+        EXPECT_EQ(DrawnWith(GeometryKey(name, GeometryType::Polygon), Attribute::Visibility, "lights"), "off")
+            << name;
+    }
+}
+
 TEST_F(ItemWalkTest, HyperlinkBelongsToTheNearestTextBeforeIt)
 {
     const DisplayItemList items = {

@@ -188,13 +188,16 @@ TEST_F(PrimitivesTest, FilledPolygonIsUnlitAndMarkedWhenConcave)
     EXPECT_EQ(Last().type, GeometryType::Polygon);
 
     DrawPolygon(kSquare, true, /*keepLights=*/true);
-    EXPECT_THAT(Last("filled").points, Near({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}));
-    EXPECT_THAT(Texts("filled", Attribute::Visibility), ElementsAre("faces=on", "edges=on"));
+    EXPECT_THAT(Last("filled/edges_on").points, Near({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}));
+    EXPECT_THAT(Texts("filled", Attribute::Visibility), ElementsAre("faces=on"));
+    EXPECT_THAT(Texts("filled/edges_on", Attribute::Visibility), ElementsAre("edges=on"));
 
     DrawPolygonItem({true, kLShape});
-    EXPECT_EQ(Last("filled/concave").points.size(), 18U);
-    EXPECT_THAT(Texts("filled/concave", Attribute::Heuristics), ElementsAre("concave polygons"));
-    EXPECT_THAT(Texts("filled", Attribute::Visibility), ElementsAre("faces=on", "edges=on", "lights=off"));
+    const std::string unlit = "filled/edges_on_lights_off";
+    EXPECT_EQ(Last(unlit + "/concave").points.size(), 18U);
+    EXPECT_THAT(Texts(unlit + "/concave", Attribute::Heuristics), ElementsAre("concave polygons"));
+    EXPECT_THAT(Texts(unlit, Attribute::Visibility), ElementsAre("edges=on", "lights=off"));
+    EXPECT_EQ(DrawnWith(GeometryKey(unlit, GeometryType::Polygon), Attribute::Visibility, "faces"), "on");
 }
 
 TEST(ConcavityTest, DoesNotDependOnWhereThePolygonStarts)
@@ -248,5 +251,5 @@ TEST_F(PrimitivesTest, PolygonOfTwoPointsIsDrawnFilledOrNot)
     EXPECT_THAT(Last().points, Near({0, 0, 0, 1, 1, 0}));
 
     DrawPolygonItem({true, two});
-    EXPECT_THAT(Last("filled").points, Near({0, 0, 0, 1, 1, 0}));
+    EXPECT_THAT(Last("filled/edges_on_lights_off").points, Near({0, 0, 0, 1, 1, 0}));
 }

@@ -310,6 +310,21 @@ TEST_F(ViewBucketsTest, EdgeWhoseRecordSetsItsLookLeavesTheLayersSegmentAsItWas)
     EXPECT_EQ(OwnerOfEdge(1).owner, &OwnerOfEdge(2));
 }
 
+TEST_F(ViewBucketsTest, EdgesOfOnePatternKeepTheirOwnWeights)
+{
+    // On no layer of the view, each edge takes the line font of the record found by its id.
+    view.layers = {{{9}, nullptr}};
+    view.displayByPolylineId = {{1, Display({.lineFonts = {{L"CHAIN", {0, 9}}}})},
+                                {2, Display({.lineFonts = {{L"CHAIN", {0, 5}}}})}};
+    data.wire = {Edge(1), Edge(2)};
+    DrawInView();
+
+    EXPECT_EQ(DrawnLook(1).pattern, "chain");
+    EXPECT_EQ(DrawnLook(1).weight, "9");
+    EXPECT_EQ(DrawnLook(2).pattern, "chain");
+    EXPECT_EQ(DrawnLook(2).weight, "5");
+}
+
 TEST_F(ViewBucketsTest, EdgesWithOneOwnPenShareItsSegmentAndTheirLineFontsLook)
 {
     const auto own = Display({.layer = 3, .width = {2}, .lineFonts = {{L"CHAIN", {2, 9}}}, .ownPen = true});

@@ -87,7 +87,7 @@ TEST_F(SymbolElementTest, EachKindDrawsItsShape)
         {"A,arc 1,0,2,270,90", "symbol", CircularArc, {1, -2, 0, 3, 0, 0, 1, 2, 0}},
         {"A,F 0,0,2,0,90", "symbol/filledwithedges", CircularWedge, {2, 0, 0, kRoot, kRoot, 0, 0, 2, 0}},
         {"A,S 0,0,2,0,90", "symbol/filledwithedges", CircularChord, {2, 0, 0, kRoot, kRoot, 0, 0, 2, 0}},
-        {"A,P 0,0,1,0,0,1", "symbol/filled", Polygon, {0, 0, 0, 1, 0, 0, 0, 1, 0}},
+        {"A,P 0,0,1,0,0,1", "symbol/filled/edges_on", Polygon, {0, 0, 0, 1, 0, 0, 0, 1, 0}},
         {"A,T 0.5,2,Ra", "symbol/text", Text, {0.5, 2, 0}},
     };
     for (const auto& [line, path, type, points] : cases) {
@@ -129,4 +129,8 @@ TEST_F(SymbolElementTest, TextIsOneWordOfAtMost31Characters)
     EXPECT_EQ(textOf("A,T 0,0, µm,x two"), "µm,x");
     EXPECT_EQ(textOf("A,T 0,0," + std::string(500, 'w')), std::string(31, 'w'));
     EXPECT_EQ(textOf("A,T 0,word"), "");
+    // Counted in UTF-16 units, of which a face takes two: one that would be cut in half is left out.
+    const std::string face = "\xF0\x9F\x98\x80";
+    EXPECT_EQ(textOf("A,T 0,0," + std::string(30, 'x') + face), std::string(30, 'x'));
+    EXPECT_EQ(textOf("A,T 0,0," + std::string(29, 'x') + face + face), std::string(29, 'x') + face);
 }

@@ -232,6 +232,30 @@ TEST_F(TexturesTest, FileNameCannotBreakOutOfTheOptionTexts)
     EXPECT_EQ(Texts("face", Attribute::Color).at(0), "face=(diffuse =decal_a___edges_red)");
 }
 
+TEST_F(TexturesTest, NamesMadeAlikeForTheKitKeepTheirOwnPictures)
+{
+    const struct {
+        const char* face;
+        const wchar_t* path;
+        std::uint32_t width;
+    } faces[] = {{"first", L"x:\\a,b.bmp", 1},
+                 {"second", L"x:\\a_b.bmp", 2},
+                 {"third", L"x:\\a=b.bmp", 1},
+                 {"fourth", L"y:\\a_b.bmp", 2}};
+    for (const auto& [face, path, width] : faces)
+        embedded[path] = ImageFile(width);
+
+    for (const auto& [face, path, width] : faces) {
+        Apply(face, FromFile(path));
+
+        const std::string definition = SegmentAt(face).textures.at("decal_a_b");
+        const std::size_t source = definition.find("source='") + 8;
+        const std::string image = definition.substr(source, definition.find('\'', source) - source);
+        EXPECT_THAT(SharedImages(), testing::Contains(Pair(image, width))) << face;
+    }
+    EXPECT_THAT(SharedImages(), ElementsAre(Pair("a_b", 1), Pair(StartsWith("a_b-"), 2)));
+}
+
 TEST_F(TexturesTest, TextureTreeIsListedAgainOnlyWhileItIsEmpty)
 {
     bool resolvedBefore = true;

@@ -121,6 +121,22 @@ TEST_F(ViewsTest, SelectiveSectionListsItsComponentsOnlyBesideAPlane)
     EXPECT_FALSE(Exists("namedviews/nmvw_2/SelectiveSectionData"));
 }
 
+TEST_F(ViewsTest, LongComponentNameIsCutBetweenCharacters)
+{
+    // The option "0=`...`" has room for 1019 UTF-16 units of the name, and a face takes two.
+    const CString face = L"\U0001F600";
+    ViewRecord view = SectionedView();
+    view.selective = true;
+    view.selectiveCount = 2;
+    view.selectiveNames = {CString(1018, L'x') + face, CString(1017, L'x') + face + L"y"};
+    doc.namedViews = {view};
+    Build();
+
+    EXPECT_EQ(Option("namedviews/nmvw_0/SelectiveSectionData", "0"), std::string(1018, 'x'));
+    EXPECT_EQ(Option("namedviews/nmvw_0/SelectiveSectionData", "1"),
+              std::string(1017, 'x') + "\xF0\x9F\x98\x80");
+}
+
 TEST_F(ViewsTest, NameOfA3DViewTellsItsConfiguration)
 {
     const struct {
