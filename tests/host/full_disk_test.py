@@ -64,9 +64,12 @@ class FullDiskTest(SavingTest):
         description["streams"]["Contents/Other"] = {"base64": base64.b64encode(filler).decode()}
         return self.pack(description, f"{form}.qrxprt", *FORMS[form])
 
-    def try_save(self, file, status=None):
+    def try_save(self, file, status=None, refusal=None):
+        """Whether the save went through; one that did not must say why, in the words given."""
         result = host("save", file, "--add", self.segments)
         self.assertIn(result.returncode, (0, 1) if status is None else (status,), account(result))
+        if result.returncode != 0 and refusal is not None:
+            self.assertIn(refusal, result.stderr)
         return result.returncode == 0
 
     def test_save_on_a_disk_that_fills_up_succeeds_or_changes_nothing(self):
@@ -87,8 +90,12 @@ class FullDiskTest(SavingTest):
         free = disk.leave_free(room)
         if sealed:
             disk.seal()
+        if original.name.startswith("zip") and sealed:
+            refusal = "its folder cannot be written to"
+        else:
+            refusal = "it must be changed in place, and its disk has no room" if sealed else "its disk has no room"
         try:
-            saved = self.try_save(file)
+            saved = self.try_save(file, refusal=refusal)
         finally:
             disk.unseal()
         with self.subTest(file=original.name, sealed=sealed, free=free):
