@@ -1,15 +1,21 @@
 #include "markup/streams/compound_streams_win32.h"
 
+#include "addin/core/paths.h"
 #include "markup/streams/disk_room.h"
 #include "markup/streams/gathering.h"
 #include "markup/streams/later_version.h"
 #include "markup/streams/save_refusal.h"
+#include "markup/streams/scratch_file.h"
 #include "markup/streams/stream_names.h"
 #include "markup/streams/unread_markup.h"
 #include "platform/viewer/view.h"
+#include "safeguards/compound_file_check.h"
+#include "safeguards/real_path.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace {
@@ -19,6 +25,9 @@ constexpr DWORD kWriteRoot = STGM_TRANSACTED | STGM_READWRITE;
 constexpr DWORD kWriteContents = STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
 constexpr DWORD kCreateStream = STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE;
 constexpr DWORD kReadStream = STGM_READ | STGM_SHARE_EXCLUSIVE;
+// Others may go on reading the document while it is copied, but not change it.
+constexpr DWORD kCopyFrom = STGM_READ | STGM_SHARE_DENY_WRITE;
+constexpr DWORD kCreateCopy = STGM_CREATE | STGM_TRANSACTED | STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
 
 CComPtr<IStorage> OpenRootForReading(const EString& path)
 {
@@ -82,14 +91,7 @@ public:
         };
     }
 
-    // How far the file may grow in the commit. Wine 8's writes a new copy of every stream past the sectors
-    // in use, then the tables for all of them, and only then frees the old ones. Generous with the tables.
-    std::uint64_t RoomForCommit(std::uint64_t fileSize) const
-    {
-        constexpr std::uint64_t kRoomForDirectory = 1 << 20;
-        const std::uint64_t copied = fileSize + m_bytesWritten;
-        return copied + copied / 8 + kRoomForDirectory;
-    }
+    std::uint64_t BytesWritten() const { return m_bytesWritten; }
 
 private:
     IStorage& m_storage;
@@ -129,6 +131,83 @@ bool WriteStampsStream(Contents& contents, EDocument& document, const StampsGath
            (!HasScratchStamps() || stamps.WriteToStream(contents.Create(kStampsStream)));
 }
 
+// Null, having refused the save, when the file cannot be opened; another program may hold it.
+CComPtr<IStorage> OpenRoot(const EString& path, DWORD mode)
+{
+    CComPtr<IStorage> root;
+    const HRESULT result =
+        IsSoundCompoundFile(path.GetAsWide())
+            ? StgOpenStorage(path.GetAsWide().c_str(), nullptr, mode, nullptr, 0, root.Receive())
+            : STG_E_INVALIDHEADER;
+    if (result == STG_E_SHAREVIOLATION || result == STG_E_LOCKVIOLATION)
+        RefuseSave(SaveRefusal::InUse);
+    else if (result == STG_E_ACCESSDENIED)
+        RefuseSave(SaveRefusal::FileNotWritable);
+    return root;
+}
+
+// From the header, where 9 gives sectors of 512 bytes and 12 of 4096; else the usual 512.
+ULONG SectorSizeOf(const EString& path)
+{
+    constexpr std::streamoff kSectorShift = 30;
+    std::ifstream file(std::filesystem::path(path.GetAsWide()), std::ios::binary);
+    std::array<unsigned char, 2> shift{};
+    file.seekg(kSectorShift).read(reinterpret_cast<char*>(shift.data()), shift.size());
+    return file && shift[1] == 0 && (shift[0] == 9 || shift[0] == 12) ? 1U << shift[0] : 512;
+}
+
+CComPtr<IStorage> CreateCopy(const EString& path, ULONG sectorSize)
+{
+    CComPtr<IStorage> copy;
+    STGOPTIONS options{
+        .usVersion = 1, .reserved = 0, .ulSectorSize = sectorSize, .pwcsTemplateFile = nullptr};
+    StgCreateStorageEx(path.GetAsWide().c_str(), kCreateCopy, STGFMT_DOCFILE, 0, &options, nullptr,
+                       IID_IStorage, copy.ReceiveVoid());
+    return copy;
+}
+
+// The document is copied, element for element, into a new file beside it, which the viewer's streams are
+// written into and which then takes its place. The copy leaves behind sectors that no stream uses.
+bool SaveBeside(const EString& file, ScratchFile& scratch, EDocument& document)
+{
+    const EString folder = FolderOf(file);
+    const std::uint64_t size = SizeOf(file);
+    if (!HasRoom(folder, RoomForCommit(size, 0), SaveRefusal::NoRoom) ||
+        !scratch.CanGrowTo(RoomForCommit(size, 0)))
+        return RefuseSave(SaveRefusal::NoRoom);
+    CComPtr<IStorage> original = OpenRoot(file, kCopyFrom);
+    CComPtr<IStorage> copy = CreateCopy(scratch.Path(), SectorSizeOf(file));
+    if (!original || !copy || FAILED(original->CopyTo(0, nullptr, nullptr, copy)))
+        return false;
+
+    const RootCommit steps{
+        .hasRoom =
+            [&](std::uint64_t written) {
+                return HasRoom(folder, RoomForCommit(size, written), SaveRefusal::NoRoom);
+            },
+        .place =
+            [&] {
+                original.Release();
+                return scratch.PutInPlace();
+            },
+    };
+    return SaveIntoRootStorage(std::move(copy), document, steps);
+}
+
+// One transaction of structured storage on the document itself, which may grow by a copy of itself. Where
+// the folder takes a new file, the copy beside it tries that growth first.
+bool SaveInPlace(const EString& file, const ScratchFile* trial, EDocument& document)
+{
+    const std::uint64_t size = SizeOf(file);
+    if (trial && !trial->CanGrowTo(size + RoomForCommit(size, 0)))
+        return RefuseSave(SaveRefusal::NoRoomInPlace);
+    CComPtr<IStorage> root = OpenRoot(file, kWriteRoot);
+    const RootCommit steps{.hasRoom = [&](std::uint64_t written) {
+        return HasRoom(FolderOf(file), RoomForCommit(size, written), SaveRefusal::NoRoomInPlace);
+    }};
+    return root && SaveIntoRootStorage(std::move(root), document, steps);
+}
+
 } // namespace
 
 ContentsStream::ContentsStream(const EString& path, const EString& name)
@@ -148,7 +227,7 @@ BlockSource OpenCompoundStream(const EString& path, const EString& name)
     return source.stream ? BlockSource(source) : nullptr;
 }
 
-bool SaveIntoRootStorage(CComPtr<IStorage> root, const EString& path, EDocument& document)
+bool SaveIntoRootStorage(CComPtr<IStorage> root, EDocument& document, const RootCommit& steps)
 {
     CComPtr<IStorage> storage = OpenStorage(root, kContentsStorage, kWriteContents);
     if (!storage)
@@ -159,25 +238,38 @@ bool SaveIntoRootStorage(CComPtr<IStorage> root, const EString& path, EDocument&
         return WriteVantixStream(contents, document) && WriteMarkupStreams(contents, document, reviews) &&
                WriteStampsStream(contents, document, stamps);
     };
-    const auto commit = [&] {
-        // Not every structured storage leaves the file readable when it runs out of room in a commit.
-        return SUCCEEDED(storage->Commit(STGC_DEFAULT)) &&
-               HasRoomToGrow(path, contents.RoomForCommit(SizeOf(path))) &&
-               SUCCEEDED(root->Commit(STGC_DEFAULT));
-    };
     // The viewer may open the file as soon as it hears of the save. What was not committed by then is
     // discarded.
     const auto release = [&] {
         storage.Release();
         root.Release();
     };
+    const auto commit = [&] {
+        const bool committed = SUCCEEDED(storage->Commit(STGC_DEFAULT)) &&
+                               (!steps.hasRoom || steps.hasRoom(contents.BytesWritten())) &&
+                               SUCCEEDED(root->Commit(STGC_DEFAULT));
+        release();
+        return committed && (!steps.place || steps.place());
+    };
     return StoreGathered(document, {.write = write, .commit = commit, .release = release});
 }
 
 bool SaveIntoCompoundFile(const EString& path, EDocument& document)
 {
-    if (IsReadOnly(path))
+    // A symbolic link stays one: the file that it leads to is saved.
+    const EString file = RealPath(path.GetAsWide()).native();
+    if (IsReadOnly(file))
+        return RefuseSave(SaveRefusal::FileNotWritable);
+
+    ScratchFile scratch(file);
+    if (!scratch.RemoveLeftOver())
         return false;
-    CComPtr<IStorage> root = OpenCompoundFile(path, kWriteRoot);
-    return root && SaveIntoRootStorage(std::move(root), path, document);
+    const ScratchFile::Made made = scratch.Make();
+    if (made == ScratchFile::Made::Failed)
+        return RefuseSave(SaveRefusal::FolderNotWritable);
+    // A new file in the place of one with other names would leave them the old one, and one without the
+    // document's security would let in whom the document kept out.
+    if (made == ScratchFile::Made::Yes && !HasOtherLinks(file) && scratch.TakeRightsOfDocument())
+        return SaveBeside(file, scratch, document);
+    return SaveInPlace(file, made == ScratchFile::Made::FolderTakesNone ? nullptr : &scratch, document);
 }

@@ -1,10 +1,22 @@
-// Finds out whether a file can grow, without touching it.
+// Finds out, before a save writes, whether the disk has room for what it will write. Wine's structured
+// storage does not survive a full disk: it ends the whole process.
 #pragma once
 
+#include "markup/streams/save_refusal.h"
 #include "platform/foundation/estring.h"
 
 #include <cstdint>
 
-/// Tries it on a new file in the same folder, which brings out a full disk, a quota and a limit on the size
-/// of files alike. True when there is no telling.
-bool HasRoomToGrow(const EString& path, std::uint64_t bytes);
+/// The most that a commit can write for a file of the size with the new bytes: a new copy of every stream,
+/// an eighth more for the sectors that a stream leaves part empty, and a megabyte for the tables. That holds
+/// for a new file, and for one that Wine's transacted storage rewrites in place.
+constexpr std::uint64_t RoomForCommit(std::uint64_t fileSize, std::uint64_t newBytes)
+{
+    constexpr std::uint64_t kRoomForTables = 1 << 20;
+    const std::uint64_t copied = fileSize + newBytes;
+    return copied + copied / 8 + kRoomForTables;
+}
+
+/// Whether this user may put that many more bytes on the disk that holds the folder. Where that cannot be
+/// found out, or there is no such room, the save is refused for the reason given.
+bool HasRoom(const EString& folder, std::uint64_t bytes, SaveRefusal reason);

@@ -3,6 +3,7 @@
 #include "markup/streams/gathering.h"
 #include "markup/streams/later_version.h"
 #include "markup/streams/save_refusal.h"
+#include "markup/streams/scratch_file.h"
 #include "markup/streams/stream_names.h"
 #include "markup/streams/unread_markup.h"
 #include "platform/classlib/exceptions.h"
@@ -174,7 +175,10 @@ bool SaveIntoZip(QXDLSTGOpenManger& manager, const EString& path, EDocument& doc
         const auto write = [&](const ReviewsGatherer& reviews, const StampsGatherer& stamps) {
             return WriteElements(*storage, document, reviews, stamps);
         };
-        const auto commit = [&] { return storage->saveStorage(kSaveMode, kSaveCompression); };
+        // The reader writes the whole file anew beside it.
+        const auto commit = [&] {
+            return CanWriteCopyBeside(path) && storage->saveStorage(kSaveMode, kSaveCompression);
+        };
         // The viewer may look at the file as soon as it hears of the save.
         const auto release = [&] { zip.Close(); };
         return StoreGathered(document, {.write = write, .commit = commit, .release = release});

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 
 namespace standin {
 namespace {
@@ -20,16 +19,12 @@ bool WriteNewFile(const fs::path& path, std::span<const std::uint8_t> bytes)
     return file.good();
 }
 
-// A name that no file has, so that none of the user's is overwritten, or removed when the write fails.
-fs::path UnusedNameBeside(const fs::path& target)
+// The file's own name with the stand-in's mark, so that no one else's file is taken for it, and so that the
+// next replace of the same file removes what one that was killed left.
+fs::path NameBeside(const fs::path& target)
 {
-    std::random_device chance;
-    std::error_code error;
-    for (;;) {
-        fs::path name = fs::path(target).replace_filename("~" + std::to_string(chance()) + ".tmp");
-        if (!fs::exists(fs::symlink_status(name, error)))
-            return name;
-    }
+    return fs::path(target).replace_filename(target.filename().native() +
+                                             fs::path(".standin-replace").native());
 }
 
 } // namespace
@@ -77,7 +72,8 @@ bool ReplaceWholeFile(const EString& path, std::span<const std::uint8_t> bytes)
     if (fs::exists(old) && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
         return false;
 
-    const fs::path fresh = UnusedNameBeside(target);
+    const fs::path fresh = NameBeside(target);
+    fs::remove(fresh, error);
     if (WriteNewFile(fresh, bytes) && Supersede(target, fresh))
         return true;
     fs::remove(fresh, error);

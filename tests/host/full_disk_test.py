@@ -41,6 +41,13 @@ class SmallDisk:
             file.write(bytes(max(self.free() - room, 0)))
         return self.free()
 
+    def seal(self):
+        """The folder takes no new file, and loses none, while its files stay writable."""
+        subprocess.run(["chattr", "+i", self.folder], check=True)
+
+    def unseal(self):
+        subprocess.run(["chattr", "-i", self.folder], check=True)
+
 
 class FullDiskTest(SavingTest):
     def setUp(self):
@@ -57,50 +64,71 @@ class FullDiskTest(SavingTest):
         description["streams"]["Contents/Other"] = {"base64": base64.b64encode(filler).decode()}
         return self.pack(description, f"{form}.qrxprt", *FORMS[form])
 
-    def try_save(self, file, status=None):
+    def try_save(self, file, status=None, refusal=None):
+        """Whether the save went through; one that did not must say why, in the words given."""
         result = host("save", file, "--add", self.segments)
         self.assertIn(result.returncode, (0, 1) if status is None else (status,), account(result))
+        if result.returncode != 0 and refusal is not None:
+            self.assertIn(refusal, result.stderr)
         return result.returncode == 0
 
     def test_save_on_a_disk_that_fills_up_succeeds_or_changes_nothing(self):
         disk = SmallDisk(self, self.folder / "small disk")
         for form in FORMS:
-            original = self.document(form, 1_600_000)
-            before = original.read_bytes()
-            file = disk.folder / original.name
+            for sealed in False, True:
+                if form == "zip" and sealed:
+                    self.check_refused_at_any_room(disk, self.document(form, 1_600_000))
+                else:
+                    self.sweep(disk, self.document(form, 1_600_000), sealed)
 
-            def save_with_room(room):
-                """Whether the save went through; with the file as it was when it did not."""
-                disk.leave_free(None)
-                shutil.copy(original, file)
-                inode = file.stat().st_ino
-                free = disk.leave_free(room)
-                saved = self.try_save(file)
-                with self.subTest(form=form, free=free):
-                    if saved:
-                        self.assertIn(self.text, streams_of(file)["Contents/VantixMarkup"])
-                        if form == "compound":
-                            self.assertEqual(file.stat().st_ino, inode, "changed in place")
-                    else:
-                        self.assertTrue(file.read_bytes() == before)
-                    self.assertEqual(sorted(path.name for path in disk.folder.iterdir()),
-                                     sorted(["filler", file.name]))
-                return saved
+    def save_with_room(self, disk, original, room, sealed):
+        """Whether the save went through; with the file as it was when it did not, and nothing else left."""
+        disk.leave_free(None)
+        file = disk.folder / original.name
+        shutil.copy(original, file)
+        inode = file.stat().st_ino
+        free = disk.leave_free(room)
+        if sealed:
+            disk.seal()
+        if original.name.startswith("zip") and sealed:
+            refusal = "its folder cannot be written to"
+        else:
+            refusal = "it must be changed in place, and its disk has no room" if sealed else "its disk has no room"
+        try:
+            saved = self.try_save(file, refusal=refusal)
+        finally:
+            disk.unseal()
+        with self.subTest(file=original.name, sealed=sealed, free=free):
+            if saved:
+                self.assertIn(self.text, streams_of(file)["Contents/VantixMarkup"])
+                # A folder that takes no new file is saved into in place; any other, through a new copy.
+                self.assertEqual(file.stat().st_ino == inode, sealed)
+            else:
+                self.assertTrue(file.read_bytes() == original.read_bytes())
+            self.assertEqual(sorted(path.name for path in disk.folder.iterdir()), sorted(["filler", file.name]))
+        return saved
 
-            # The least room in which the save goes through, to a page, and then the room around it.
-            low, high = 0, disk.free() - len(before) - PAGE
-            self.assertTrue(save_with_room(high), f"{form}: a roomy disk")
-            while high - low > PAGE:
-                middle = (low + high) // 2 // PAGE * PAGE
-                low, high = (low, middle) if save_with_room(middle) else (middle, high)
-            for room in range(max(high - 16 * PAGE, 0), high + 16 * PAGE, 4 * PAGE):
-                save_with_room(room)
-            self.assertFalse(save_with_room(0))
+    def sweep(self, disk, original, sealed):
+        """The least room in which the save goes through, to a page, and then the room around it."""
+        low, high = 0, (disk.free() - original.stat().st_size) // PAGE * PAGE - PAGE
+        self.assertTrue(self.save_with_room(disk, original, high, sealed), f"{original.name}: a roomy disk")
+        while high - low > PAGE:
+            middle = (low + high) // 2 // PAGE * PAGE
+            low, high = (low, middle) if self.save_with_room(disk, original, middle, sealed) else (middle, high)
+        for room in range(max(high - 16 * PAGE, 0), high + 16 * PAGE, 4 * PAGE):
+            self.save_with_room(disk, original, room, sealed)
+        self.assertFalse(self.save_with_room(disk, original, 0, sealed))
 
-            save_with_room(high)
-            shutil.copy(file, self.folder / f"copied {file.name}")
-            self.assertIsNotNone(self.open(self.folder / f"copied {file.name}").at("Reviews/review1"))
-            file.unlink()
+        self.save_with_room(disk, original, high, sealed)
+        copied = shutil.copy(disk.folder / original.name, self.folder / f"copied {original.name}")
+        self.assertIsNotNone(self.open(copied).at("Reviews/review1"))
+        (disk.folder / original.name).unlink()
+
+    def check_refused_at_any_room(self, disk, original):
+        """A zip file is written anew as a whole, which a folder that takes no new file cannot hold."""
+        for room in 0, 64 << 10, 1 << 20, disk.free() - original.stat().st_size - PAGE:
+            self.assertFalse(self.save_with_room(disk, original, room, sealed=True))
+        (disk.folder / original.name).unlink()
 
     def test_save_under_a_limit_on_the_size_of_files_changes_nothing(self):
         for form, flags in FORMS.items():
@@ -117,7 +145,9 @@ class FullDiskTest(SavingTest):
 
             self.try_save(file, status=0)
             self.assertIn(self.text, streams_of(file)["Contents/VantixMarkup"])
-        self.assertEqual(list(self.folder.glob("*.tmp")), [])
+        self.assertEqual(sorted(path.name for path in self.folder.iterdir()),
+                         sorted(["compound.qrxprt", "compound.qrxprt.json", "zip.qrxprt", "zip.qrxprt.json",
+                                 "segments.json"]))
 
 
 if __name__ == "__main__":

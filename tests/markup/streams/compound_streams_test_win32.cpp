@@ -124,7 +124,7 @@ TEST_F(CompoundStreamsTest, SaveThatFailsAtAnyStepChangesNothing)
         CComPtr<IStorage> root;
         *root.Receive() = failing;
         failing->real = OpenCompoundFile(request.file.GetPathAndFile(), STGM_TRANSACTED | STGM_READWRITE);
-        return SaveIntoRootStorage(std::move(root), request.file.GetPathAndFile(), document);
+        return SaveIntoRootStorage(std::move(root), document);
     });
 
     // "Contents" is opened; four streams are removed, created and written, two of them in two blocks; two

@@ -1,4 +1,5 @@
-// A disk without links and access rights.
+// A disk without links and access rights, with room for everything.
+#include "markup/streams/scratch_file.h"
 #include "safeguards/real_path.h"
 #include "standin/foundation/succession.h"
 
@@ -10,3 +11,5 @@ bool standin::Supersede(const std::filesystem::path& old, const std::filesystem:
     std::filesystem::rename(successor, old, error);
     return !error;
 }
+
+bool CanWriteCopyBeside(const EString& /*document*/) { return true; }
