@@ -12,13 +12,8 @@ SAMPLES = ROOT / "build/samples"
 
 
 def host(*arguments, binaries=BINARIES, stdout=subprocess.PIPE, cwd=None):
-    # Wine's desktop process inherits standard error, and would keep a pipe open for a second longer.
-    with tempfile.TemporaryFile("w+", encoding="utf-8") as errors:
-        result = subprocess.run([ROOT / "scripts/wine", binaries / "host.exe", *arguments],
-                                stdout=stdout, stderr=errors, cwd=cwd, encoding="utf-8", timeout=120, check=False)
-        errors.seek(0)
-        result.stderr = errors.read()
-    return result
+    return subprocess.run([ROOT / "scripts/wine", binaries / "host.exe", *arguments],
+                          stdout=stdout, stderr=subprocess.PIPE, cwd=cwd, encoding="utf-8", timeout=120, check=False)
 
 
 def account(result):
