@@ -114,7 +114,9 @@ class WineTest(HostTest):
         except subprocess.TimeoutExpired:
             self.fail("standard error stayed open after the program had ended")
         self.assertEqual(first.returncode, 1, errors)
-        self.assertRegex(errors, r"Error: the import of .*note\.qrxprt failed\n(.*\n)*The file was not imported\.\n\Z")
+        self.assertIn("first.sym) could not be opened.\n", errors)
+        self.assertRegex(errors, r"Error: the import of .*note\.qrxprt failed\n")
+        self.assertTrue(errors.endswith("\n"), errors)
         self.assertTrue(wine.desktops(), "the desktop should have outlived the first run")
 
 
