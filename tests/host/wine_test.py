@@ -33,11 +33,12 @@ class PrivateWine:
         self.script = pathlib.Path(shutil.copy(ROOT / "scripts/wine", self.root / "scripts"))
         self.prefix = self.root / "build/wine"
         self.copy_prefix(ROOT / "build/wine")
-        test.addCleanup(subprocess.run, ["wineserver", "-k"], env={**os.environ, "WINEPREFIX": str(self.prefix)},
-                        check=False)
+        server = {**os.environ, "WINEPREFIX": str(self.prefix)}
+        test.addCleanup(subprocess.run, ["wineserver", "--wait"], env=server, check=False)
+        test.addCleanup(subprocess.run, ["wineserver", "--kill"], env=server, check=False)
 
     def copy_prefix(self, shared):
-        # Wine replaces what it changes in a prefix, so the system's files may be links to the shared copies.
+        # Wine writes its registry anew and leaves the system's files alone, so these may be links to the shared ones.
         self.prefix.mkdir(parents=True)
         for entry in shared.iterdir():
             if entry.name == "drive_c":
