@@ -7,27 +7,13 @@ It first waits for the desktop of the project's prefix to close, so that a run o
 """
 import argparse
 import concurrent.futures
-import os
-import pathlib
 import subprocess
 import threading
 import time
 
-from harness import BINARIES, ROOT, SAMPLES, host
+from harness import BINARIES, ROOT, SAMPLES, desktops, host
 
 PREFIX = ROOT / "build/wine"
-
-
-def desktop_is_open():
-    for process in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            environment = pathlib.Path(f"/proc/{process}/environ").read_bytes().split(b"\0")
-            command = pathlib.Path(f"/proc/{process}/cmdline").read_bytes()
-        except OSError:
-            continue
-        if f"WINEPREFIX={PREFIX}".encode() in environment and b"explorer.exe\0/desktop" in command:
-            return True
-    return False
 
 
 def run_once():
@@ -55,7 +41,7 @@ def main():
     arguments = options.parse_args()
 
     host("--help")
-    while desktop_is_open():
+    while desktops(PREFIX):
         time.sleep(0.1)
     deadline = time.monotonic() + arguments.seconds
     lags = []

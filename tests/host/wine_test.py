@@ -9,7 +9,7 @@ import threading
 import time
 import unittest
 
-from harness import BINARIES, ROOT, SAMPLES, HostTest, host
+from harness import BINARIES, ROOT, SAMPLES, HostTest, desktops, host
 
 FONT, TEXT_BLOCK = 10, 7
 
@@ -53,17 +53,7 @@ class PrivateWine:
                                 stdout=subprocess.DEVNULL, stderr=stderr, encoding="utf-8")
 
     def desktops(self):
-        """The processes that hold the prefix's desktop open."""
-        found = []
-        for process in filter(str.isdigit, os.listdir("/proc")):
-            try:
-                environment = pathlib.Path(f"/proc/{process}/environ").read_bytes().split(b"\0")
-                command = pathlib.Path(f"/proc/{process}/cmdline").read_bytes()
-            except OSError:
-                continue
-            if f"WINEPREFIX={self.prefix}".encode() in environment and b"explorer.exe\0/desktop" in command:
-                found.append(int(process))
-        return found
+        return desktops(self.prefix)
 
 
 class Gate(http.server.BaseHTTPRequestHandler):
