@@ -18,20 +18,36 @@ namespace {
 
 [[noreturn]] void Fail(const EString& reason) { throw std::runtime_error(reason.GetAsUTF8()); }
 
-// The viewer hands over full paths. Under Wine this also turns a Unix path into a Windows one.
+// What a path names last: empty, "." or ".." where it names no file of its own.
+std::wstring_view LastName(std::wstring_view path)
+{
+    const std::size_t end = path.find_last_of(L"/\\:");
+    return end == std::wstring_view::npos ? path : path.substr(end + 1);
+}
+
+// The viewer hands over full paths. Under Wine this also turns a Unix path into a Windows one, and a long
+// one can come back cut short, naming another file: a path whose name does not come through is refused.
 EString FullPath(const EString& path)
 {
     if (path.IsEmpty() || !NetUtils::IsFileLocal(path))
         return path;
+    const std::wstring given = path.GetAsWide();
     std::wstring full(UNICODE_STRING_MAX_CHARS, L'\0');
-    GetFullPathNameW(path.GetAsWide().c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    wchar_t* name = nullptr;
+    const DWORD length = GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), &name);
+    const std::wstring_view last = LastName(given);
+    const bool namesItself = !last.empty() && last != L"." && last != L"..";
+    if (length == 0 || length >= full.size() || (namesItself && (name == nullptr || last != name)))
+        Fail("cannot keep the name of " + path);
+    full.resize(length);
     return full.c_str();
 }
 
 void RefuseToOverwrite(const EString& input, const EString& output)
 {
     std::error_code error;
-    if (std::filesystem::equivalent(standin::DiskPath(input), standin::DiskPath(output), error))
+    if (std::filesystem::equivalent(standin::DiskPath(FullPath(input)), standin::DiskPath(FullPath(output)),
+                                    error))
         Fail("the output would replace " + input);
 }
 
@@ -44,7 +60,7 @@ void CheckStandardOutput()
 
 std::string ReadText(const EString& path)
 {
-    const std::optional<CByteArray> bytes = standin::ReadWholeFile(path);
+    const std::optional<CByteArray> bytes = standin::ReadWholeFile(FullPath(path));
     if (!bytes)
         Fail("cannot read " + path);
     return {bytes->begin(), bytes->end()};
@@ -117,7 +133,7 @@ void Preview(const EString& file, const EString& image)
     EDbImage pixels;
     preview.CopyIntoHoopsImage(pixels);
     const std::optional<CByteArray> png = standin::EncodePng(pixels);
-    if (!png || !standin::ReplaceWholeFile(image, *png))
+    if (!png || !standin::ReplaceWholeFile(FullPath(image), *png))
         Fail("cannot write " + image);
 }
 
@@ -143,5 +159,10 @@ void Pack(const EString& description, const EString& file, bool zip)
 {
     using enum standin::StorageForm;
     RefuseToOverwrite(description, file);
-    standin::WriteDocument(file, zip ? Zip : Compound, standin::StreamsOfDescription(ReadText(description)));
+    const std::optional<CByteArray> document =
+        standin::PackedDocument(zip ? Zip : Compound, standin::StreamsOfDescription(ReadText(description)));
+    if (!document)
+        Fail("a stream's name or size does not fit this form of document");
+    if (!standin::ReplaceWholeFile(FullPath(file), *document))
+        Fail("cannot write " + file);
 }

@@ -66,10 +66,14 @@ Streams StreamsOfDescription(std::string_view description)
     return streams;
 }
 
+std::optional<CByteArray> PackedDocument(StorageForm form, const Streams& streams)
+{
+    return form == StorageForm::Zip ? ZipFile().FileWith(streams) : MakeCompoundFile(streams);
+}
+
 void WriteDocument(const EString& path, StorageForm form, const Streams& streams)
 {
-    const std::optional<CByteArray> file =
-        form == StorageForm::Zip ? ZipFile().FileWith(streams) : MakeCompoundFile(streams);
+    const std::optional<CByteArray> file = PackedDocument(form, streams);
     if (!file)
         throw CFileException("a stream's name or size does not fit this form of document");
     if (!ReplaceWholeFile(path, *file))

@@ -14,6 +14,9 @@ constexpr const char* kDisplayListsStream = "Contents/DisplayLists";
 /// Raises DecodingError for any other fault in it.
 Streams StreamsOfDescription(std::string_view description);
 
+/// The bytes of a document of that form; nothing where a stream's name or size does not fit it.
+std::optional<CByteArray> PackedDocument(StorageForm form, const Streams& streams);
+
 /// Raises CFileException when the file cannot be made.
 void WriteDocument(const EString& path, StorageForm form, const Streams& streams);
 

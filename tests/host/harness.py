@@ -1,5 +1,6 @@
 """Runs the built host as a person would, and reads what it prints."""
 import json
+import os
 import pathlib
 import shutil
 import subprocess
@@ -12,13 +13,22 @@ SAMPLES = ROOT / "build/samples"
 
 
 def host(*arguments, binaries=BINARIES, stdout=subprocess.PIPE, cwd=None):
-    # Wine's desktop process inherits standard error, and would keep a pipe open for a second longer.
-    with tempfile.TemporaryFile("w+", encoding="utf-8") as errors:
-        result = subprocess.run([ROOT / "scripts/wine", binaries / "host.exe", *arguments],
-                                stdout=stdout, stderr=errors, cwd=cwd, encoding="utf-8", timeout=120, check=False)
-        errors.seek(0)
-        result.stderr = errors.read()
-    return result
+    return subprocess.run([ROOT / "scripts/wine", binaries / "host.exe", *arguments],
+                          stdout=stdout, stderr=subprocess.PIPE, cwd=cwd, encoding="utf-8", timeout=120, check=False)
+
+
+def desktops(prefix):
+    """The processes that hold the desktop of a Wine prefix open."""
+    found = []
+    for process in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            environment = pathlib.Path(f"/proc/{process}/environ").read_bytes().split(b"\0")
+            command = pathlib.Path(f"/proc/{process}/cmdline").read_bytes()
+        except OSError:
+            continue
+        if f"WINEPREFIX={prefix}".encode() in environment and b"explorer.exe\0/desktop" in command:
+            found.append(int(process))
+    return found
 
 
 def account(result):

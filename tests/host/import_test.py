@@ -1,5 +1,6 @@
 """Packing, opening and previewing, from the outside."""
 import base64
+import json
 import os
 import shlex
 import struct
@@ -55,6 +56,27 @@ class PackTest(HostTest):
         self.run_host("pack", self.folder / "missing.json", self.folder / "a.qrxprt", status=1)
         self.run_host("pack", SAMPLES / "plate.qrxdrw", self.folder / "a.qrxprt", status=1)
         self.assertEqual(list(self.folder.iterdir()), [])
+
+    def test_long_path_in_unix_form_keeps_its_name_or_is_refused(self):
+        # Wine can shorten a long path beyond ASCII into one that names another file.
+        description = self.folder / "part.json"
+        description.write_text(json.dumps({"displayLists": {"partData": {}}}))
+        folders = {"beyond ascii": ["図" * 60, "表" * 20], "ascii": ["x" * 200]}
+        commands = [("pack", description, "part.qrxprt"), ("preview", SAMPLES / "gearbox.qrxasm", "a.png")]
+        for command, source, name in commands:
+            for letters, path in folders.items():
+                with self.subTest(command=command, letters=letters):
+                    top = self.folder / command / letters
+                    target = top.joinpath(*path, name)
+                    target.parent.mkdir(parents=True)
+                    result = host(command, source, target)
+                    made = [file for file in top.rglob("*") if file.is_file()]
+                    if result.returncode == 0 or letters == "ascii":
+                        self.assertEqual((result.returncode, made), (0, [target]), account(result))
+                    else:
+                        self.assertEqual((result.returncode, made), (1, []), account(result))
+                        self.assertEqual(result.stderr, f"Error: cannot keep the name of {target}\n")
+        self.open(self.folder.joinpath("pack", "ascii", *folders["ascii"], "part.qrxprt"))
 
 
 class OpenTest(HostTest):
