@@ -269,7 +269,7 @@ bool SaveIntoCompoundFile(const EString& path, EDocument& document)
         return RefuseSave(SaveRefusal::FolderNotWritable);
     // A new file in the place of one with other names would leave them the old one, and one without the
     // document's security would let in whom the document kept out.
-    if (made == ScratchFile::Made::Yes && !HasOtherLinks(file) && scratch.TakeRightsOfDocument())
+    if (made == ScratchFile::Made::Yes && !HasOtherLinks(file) && scratch.HasRightsOfDocument())
         return SaveBeside(file, scratch, document);
     return SaveInPlace(file, made == ScratchFile::Made::FolderTakesNone ? nullptr : &scratch, document);
 }

@@ -25,8 +25,10 @@ public:
     bool RemoveLeftOver() const;
     /// The empty file.
     Made Make();
-    /// Gives the empty file the document's access rights; false when they cannot be read or given.
-    bool TakeRightsOfDocument() const;
+    /// Whether the empty file has the document's access rights, as a new file beside it gets them. They are
+    /// never given to it: Wine turns rights that are set into permissions on the disk by rules of its own,
+    /// and a document that only its owner could open would become one that the owner's group may change.
+    bool HasRightsOfDocument() const;
     /// Whether the empty copy may grow to the size, which brings out a limit on the size of files that the
     /// room on the disk does not show. It is empty again afterwards.
     bool CanGrowTo(std::uint64_t size) const;

@@ -38,16 +38,6 @@ std::vector<std::byte> AccessRightsOf(const EString& path)
     return rights;
 }
 
-// Rights that the new file has already are not set again: Wine would turn them into other permissions of the
-// file on the disk.
-bool PassOnAccessRights(const EString& from, const EString& to)
-{
-    std::vector<std::byte> rights = AccessRightsOf(from);
-    return !rights.empty() &&
-           (rights == AccessRightsOf(to) ||
-            SetFileSecurityW(to.GetAsWide().c_str(), DACL_SECURITY_INFORMATION, rights.data()));
-}
-
 // The contents on the disk, and the creation time that the document had, which a replace may not carry.
 bool FlushWithCreationTime(const EString& path, const EString& document)
 {
@@ -121,7 +111,11 @@ ScratchFile::Made ScratchFile::Make()
     return Made::Yes;
 }
 
-bool ScratchFile::TakeRightsOfDocument() const { return PassOnAccessRights(m_document, m_path); }
+bool ScratchFile::HasRightsOfDocument() const
+{
+    const std::vector<std::byte> rights = AccessRightsOf(m_document);
+    return !rights.empty() && rights == AccessRightsOf(m_path);
+}
 
 bool ScratchFile::CanGrowTo(std::uint64_t size) const
 {

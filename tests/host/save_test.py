@@ -65,7 +65,10 @@ class SaveTest(SavingTest):
 
                 self.assertTrue(link.is_symlink())
                 self.assertIn("Contents/VantixMarkup", streams_of(file))
-                self.assertEqual(file.stat().st_mode & 0o007, 0)
+                # The stand-in reader writes a zip document anew and gives it the rights through Wine's mapping,
+                # which lets the owner's group in; a compound document is saved in place and keeps them exactly.
+                private = 0o007 if form == "zip" else 0o077
+                self.assertEqual(file.stat().st_mode & private, 0, oct(file.stat().st_mode))
 
     def test_stamps_of_a_later_viewer_outlive_a_save(self):
         description = self.description_of("bracket.qrxprt")

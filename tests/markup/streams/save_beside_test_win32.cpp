@@ -139,6 +139,18 @@ protected:
 
     unsigned SectorShift() const { return FileBytes().at(30); }
 
+    // Which file of the disk the document's name leads to.
+    std::uint64_t FileId() const
+    {
+        const HANDLE file = CreateFileW(WidePath().c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
+        BY_HANDLE_FILE_INFORMATION information{};
+        GetFileInformationByHandle(file, &information);
+        CloseHandle(file);
+        return (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+    }
+
     std::vector<std::string> FilesInFolder() const
     {
         std::vector<std::string> names;
@@ -178,16 +190,8 @@ TEST_F(SaveBesideTest, EveryElementButTheViewersStreamsKeepsItsBytesClassAndStat
 }
 
 // Wine keeps no creation time that can be set, so a new file cannot be given the document's.
-TEST_F(SaveBesideTest, DocumentKeepsItsAttributesAndRights)
+TEST_F(SaveBesideTest, DocumentKeepsItsAttributesBesideAndRightsOfItsOwnInPlace)
 {
-    MakeRichFile(512);
-    ASSERT_TRUE(SetFileAttributesW(WidePath().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
-    // Not what a new file gets: only this user may open it.
-    PSECURITY_DESCRIPTOR own = nullptr;
-    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
-        (L"D:P(A;;FA;;;" + ThisUser() + L")").c_str(), SDDL_REVISION_1, &own, nullptr));
-    ASSERT_TRUE(SetFileSecurityW(WidePath().c_str(), DACL_SECURITY_INFORMATION, own));
-    LocalFree(own);
     const auto rights = [&] {
         DWORD size = 0;
         GetFileSecurityW(WidePath().c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
@@ -195,12 +199,29 @@ TEST_F(SaveBesideTest, DocumentKeepsItsAttributesAndRights)
         GetFileSecurityW(WidePath().c_str(), DACL_SECURITY_INFORMATION, bytes.data(), size, &size);
         return bytes;
     };
-    const std::vector<std::byte> rightsBefore = rights();
+    MakeRichFile(512);
+    ASSERT_TRUE(SetFileAttributesW(WidePath().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
     const DWORD attributesBefore = GetFileAttributesW(WidePath().c_str());
+    const std::uint64_t fileBefore = FileId();
 
     ASSERT_TRUE(Save()) << testing::PrintToString(MessageTexts());
 
+    EXPECT_NE(FileId(), fileBefore) << "the copy should have taken the document's place";
     EXPECT_EQ(GetFileAttributesW(WidePath().c_str()), attributesBefore);
+
+    // Only this user may open it, which a new file does not inherit, and which the copy is not given: the
+    // system's mapping of rights to permissions would let the owner's group in.
+    PSECURITY_DESCRIPTOR own = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
+        (L"D:P(A;;FA;;;" + ThisUser() + L")").c_str(), SDDL_REVISION_1, &own, nullptr));
+    ASSERT_TRUE(SetFileSecurityW(WidePath().c_str(), DACL_SECURITY_INFORMATION, own));
+    LocalFree(own);
+    const std::vector<std::byte> rightsBefore = rights();
+    const std::uint64_t ownFile = FileId();
+
+    ASSERT_TRUE(Save()) << testing::PrintToString(MessageTexts());
+
+    EXPECT_EQ(FileId(), ownFile) << "the document should have been saved in place";
     EXPECT_EQ(rights(), rightsBefore);
     EXPECT_EQ(Stored("VantixMarkup"), MarkupStream());
 }
