@@ -41,25 +41,43 @@ bool Shields(const Segment& segment, Attribute attribute, std::string_view name)
     });
 }
 
-/// One bit for each type of geometry.
-using GeometryTypes = std::uint32_t;
+/// The kinds of geometry that the whole of the visibility divides into. A setting of each decides it apart.
+constexpr std::string_view kKindsOfTheWhole[] = {"faces", "edges",   "vertices", "lights",
+                                                 "lines", "markers", "text",     "images"};
 
-constexpr GeometryTypes Bit(GeometryType type) { return GeometryTypes{1} << static_cast<int>(type); }
+/// One bit for each of those kinds.
+using KindSet = std::uint32_t;
 
-/// The types of geometry that a setting of the segment more particular than the name decides there: "lines"
-/// beside "everything". Such geometry does not take the value of the name.
-GeometryTypes DecidedMoreParticularly(const Segment& segment, Attribute attribute, std::string_view name)
+constexpr KindSet Bit(std::size_t kind) { return KindSet{1} << kind; }
+
+/// The kinds that the segment's own settings take out of the whole of the visibility, when it is the whole
+/// that changes: "lines" beside "everything". Another setting is not divided so: "edges=(perimeters=on)"
+/// decides a part of the edges, and the rest still takes "edges".
+KindSet DecidedApart(const Segment& segment, Attribute attribute, std::string_view name)
 {
-    GeometryTypes decided = 0;
-    for (const Setting& setting : segment.settings) {
-        if (setting.attribute != attribute || setting.name == name || !Covers(name, setting.name))
-            continue;
-        for (std::size_t type = 0; type < std::size(kGeometryTypeNames); ++type) {
-            if (Governs(attribute, setting.name, GeometryType(type)))
-                decided |= Bit(GeometryType(type));
-        }
+    KindSet decided = 0;
+    if (attribute != Attribute::Visibility || name != kEverything)
+        return decided;
+    for (std::size_t kind = 0; kind < std::size(kKindsOfTheWhole); ++kind) {
+        if (segment.FindSetting(attribute, kKindsOfTheWhole[kind]))
+            decided |= Bit(kind);
     }
     return decided;
+}
+
+/// Whether those kinds leave nothing of the geometry to the whole: "lines" decides a line, but a shell is
+/// drawn with its faces, edges, vertices and lights, each of which must be decided.
+bool IsDecidedApart(KindSet decided, GeometryType type)
+{
+    bool isGoverned = false;
+    for (std::size_t kind = 0; decided != 0 && kind < std::size(kKindsOfTheWhole); ++kind) {
+        if (!Governs(Attribute::Visibility, kKindsOfTheWhole[kind], type))
+            continue;
+        if ((decided & Bit(kind)) == 0)
+            return false;
+        isGoverned = true;
+    }
+    return isGoverned;
 }
 
 /// Whether geometry that the setting governs came into the segment, or below it or into a segment that is
@@ -73,16 +91,16 @@ bool DrawnSince(SceneTree& tree, const Segment& top, Attribute attribute, std::s
         return !locked && Shields(segment, attribute, name);
     };
     // A segment below that sets the name or a more general one takes all of that geometry out of the top's
-    // hands; one that sets a more particular name takes the geometry that it governs.
+    // hands; those that set more particular names take the geometry whose every part they decide.
     const auto decidedBelow = [&](const Segment& segment) {
-        return locked ? GeometryTypes{0} : DecidedMoreParticularly(segment, attribute, name);
+        return locked ? KindSet{0} : DecidedApart(segment, attribute, name);
     };
     struct Visit {
         const Segment* segment;
         SceneKey arrived;
-        GeometryTypes decidedAbove;
+        KindSet decidedAbove;
     };
-    std::vector<Visit> visits = {{&top, top.arrived, DecidedMoreParticularly(top, attribute, name)}};
+    std::vector<Visit> visits = {{&top, top.arrived, DecidedApart(top, attribute, name)}};
     std::unordered_set<const Segment*> included;
     while (!visits.empty()) {
         const auto [segment, inheritedArrival, decided] = visits.back();
@@ -92,7 +110,7 @@ bool DrawnSince(SceneTree& tree, const Segment& top, Attribute attribute, std::s
             arrived > moment ? segment->geometry.begin() : segment->geometry.upper_bound(moment);
         for (auto geometry = first; geometry != segment->geometry.end(); ++geometry) {
             const GeometryType type = geometry->second.type;
-            if ((decided & Bit(type)) == 0 && Governs(attribute, name, type))
+            if (Governs(attribute, name, type) && !IsDecidedApart(decided, type))
                 return true;
         }
         for (const auto& [key, child] : segment->children) {
