@@ -215,6 +215,10 @@ public:
         lists["records"] = m_records;
 
         Json streams = Json::object();
+        if (kind == Kind::Drawing && OneIn(2)) {
+            lists["dynamicItemData"] = Json::array({{{"name", "Material"}}, {{"name", "Revision"}}});
+            streams["Contents/DocumentManager"] = {{"text", DocumentManager().dump()}};
+        }
         if (!m_oleItems.empty())
             streams["Contents/OleItems"] = {{"text", Json({{"items", m_oleItems}}).dump()}};
         GeneratedDocument document{Json::object(), form};
@@ -708,6 +712,20 @@ private:
             material["appearance"] = {{"mappingStyle", Between(2, 6)}, {"faceWidth", Number(0.01, 0.1)}};
     }
 
+    Json Decal(int faceId)
+    {
+        Json material = Json::object();
+        AddTexture(material);
+        Json decal = {{"mappingType", Between(3, 5)},
+                      {"center", Point(0.05)},
+                      {"faceWidth", Number(0.01, 0.05)},
+                      {"texture", material["texture"]},
+                      {"faces", Json::array({{{"faceId", faceId}}})}};
+        if (OneIn(2))
+            decal["colorMasks"] = Json::array({Color()});
+        return decal;
+    }
+
     Json Mesh(bool withUvs)
     {
         Json lengths = Json::array(), points = Json::array(), normals = Json::array(), uvs = Json::array();
@@ -738,6 +756,7 @@ private:
     std::string PartRecord()
     {
         Json bodies = Json::array();
+        const int firstFace = 1000 * m_nextBodyId + 1;
         for (int body = Between(1, 3); body > 0; --body) {
             const int bodyId = m_nextBodyId++;
             Json faces = Json::array();
@@ -754,8 +773,11 @@ private:
                 record["showBackFaces"] = true;
             bodies.push_back(record);
         }
+        Json part = {{"bodies", bodies}};
+        if (OneIn(4))
+            part["decalsByDisplayState"] = {{"-1", Json::array({Decal(firstFace)})}};
         const std::string id = "part" + std::to_string(m_records.size());
-        m_records[id] = {{"bodies", bodies}};
+        m_records[id] = part;
         return id;
     }
 
@@ -911,6 +933,18 @@ private:
     }
 
     // Drawings.
+
+    /// What the document manager says now of the tables and properties that the items saved.
+    Json DocumentManager()
+    {
+        Json tables = Json::object();
+        for (int i = Between(0, 2); i > 0; --i)
+            tables["Table " + std::to_string(Below(4))] = ItemList(ListPlace::Sublist, false);
+        return {{"tables", tables},
+                {"customProperties", {{"Material", Text(2)}}},
+                {"summaryProperties", {{"Revision", "B"}}},
+                {"revisionProperties", {{"Material", "C"}}}};
+    }
 
     void AddPicture(int sheetCount)
     {
