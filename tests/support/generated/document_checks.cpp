@@ -246,20 +246,27 @@ void AddReview(const Document& document)
     Graphics().InsertMarker({1, 2, 3});
 }
 
-std::optional<DocumentFault> CheckOpened(CheckingViewer& viewer, const EString& path)
+/// The neighbour is opened between the two opens of the document. What it makes of itself is its own
+/// check's business; here it only must not change the document's scene.
+std::optional<DocumentFault> CheckOpened(CheckingViewer& viewer, const EString& path,
+                                         const std::optional<EString>& neighbour)
 {
     auto first = viewer.Open(path);
     if (auto* fault = std::get_if<DocumentFault>(&first))
         return *fault;
     const std::string scene = viewer.ModelText(*std::get<Document*>(first));
 
+    if (neighbour)
+        viewer.Open(*neighbour);
     auto second = viewer.Open(path);
     if (auto* fault = std::get_if<DocumentFault>(&second))
         return DocumentFault{"second " + fault->check, fault->detail};
     Document& document = *std::get<Document*>(second);
-    if (const std::string again = viewer.ModelText(document); again != scene)
-        return DocumentFault{"second open",
-                             "a second open gave another scene, at " + WhereTheyDiffer(scene, again)};
+    if (const std::string again = viewer.ModelText(document); again != scene) {
+        return DocumentFault{"second open", std::string(neighbour ? "after another document, a" : "a") +
+                                                " second open gave another scene, at " +
+                                                WhereTheyDiffer(scene, again)};
+    }
 
     AddReview(document);
     const std::string reviewed = viewer.ModelText(document);
@@ -297,19 +304,27 @@ std::string ComparableSceneText(const SceneTree& tree, const Segment& model)
     return WithoutFreshNames(text);
 }
 
-std::optional<DocumentFault> CheckDocument(const GeneratedDocument& document)
+std::optional<DocumentFault> CheckDocument(const GeneratedDocument& document,
+                                           const GeneratedDocument* neighbour)
 {
     static const TemporaryFolder folder;
-    const EString path = folder.PathOf("generated" + Extension(document.description));
+    const auto write = [&](const GeneratedDocument& written, const std::string& name) {
+        const EString path = folder.PathOf(name + Extension(written.description));
+        standin::WriteDocument(path, written.form, standin::StreamsOfDescription(written.description.dump()));
+        return path;
+    };
+    EString path;
+    std::optional<EString> neighbourPath;
     try {
-        standin::WriteDocument(path, document.form,
-                               standin::StreamsOfDescription(document.description.dump()));
+        path = write(document, "generated");
+        if (neighbour)
+            neighbourPath = write(*neighbour, "neighbour");
     } catch (const std::exception& error) {
         return DocumentFault{"write", std::string("the document could not be written: ") + error.what()};
     }
     CheckingViewer viewer;
     try {
-        return CheckOpened(viewer, path);
+        return CheckOpened(viewer, path, neighbourPath);
     } catch (const std::exception& error) {
         return DocumentFault{"exception", error.what()};
     }

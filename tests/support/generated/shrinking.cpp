@@ -24,21 +24,21 @@ void CollectContainers(const Json& value, const Json::json_pointer& at,
 
 class Shrinker {
 public:
-    Shrinker(GeneratedDocument document, std::string check)
-        : m_best(std::move(document)), m_check(std::move(check))
+    Shrinker(Json description, const std::function<bool(const Json&)>& fails)
+        : m_best(std::move(description)), m_fails(fails)
     {}
 
-    GeneratedDocument Run()
+    Json Run()
     {
         for (bool changed = true; changed && m_trials < kMostTrials;) {
             changed = false;
             std::vector<Json::json_pointer> containers;
-            CollectContainers(m_best.description, Json::json_pointer(), containers);
+            CollectContainers(m_best, Json::json_pointer(), containers);
             // From the top down, so that a whole list goes before its elements are tried one by one.
             for (const Json::json_pointer& at : containers) {
                 if (m_trials >= kMostTrials)
                     break;
-                if (!m_best.description.contains(at))
+                if (!m_best.contains(at))
                     continue;
                 changed = ShrinkContainer(at) || changed;
             }
@@ -50,32 +50,31 @@ private:
     bool StillFails(const Json& candidate)
     {
         ++m_trials;
-        const std::optional<DocumentFault> fault = CheckDocument({candidate, m_best.form});
-        if (!fault || fault->check != m_check)
+        if (!m_fails(candidate))
             return false;
-        m_best.description = candidate;
+        m_best = candidate;
         return true;
     }
 
     bool ShrinkContainer(const Json::json_pointer& at)
     {
         bool changed = false;
-        if (m_best.description.at(at).is_object()) {
+        if (m_best.at(at).is_object()) {
             std::vector<std::string> keys;
-            for (const auto& [key, member] : m_best.description.at(at).items())
+            for (const auto& [key, member] : m_best.at(at).items())
                 keys.push_back(key);
             for (const std::string& key : keys) {
-                Json candidate = m_best.description;
+                Json candidate = m_best;
                 candidate.at(at).erase(key);
                 changed = StillFails(candidate) || changed;
             }
             return changed;
         }
         // Stretches of halving length, then single elements.
-        for (std::size_t length = std::max<std::size_t>(m_best.description.at(at).size() / 2, 1); length > 0;
+        for (std::size_t length = std::max<std::size_t>(m_best.at(at).size() / 2, 1); length > 0;
              length /= 2) {
-            for (std::size_t start = 0; start < m_best.description.at(at).size();) {
-                Json candidate = m_best.description;
+            for (std::size_t start = 0; start < m_best.at(at).size();) {
+                Json candidate = m_best;
                 Json& list = candidate.at(at);
                 const std::size_t end = std::min(start + length, list.size());
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(start),
@@ -91,8 +90,8 @@ private:
         return changed;
     }
 
-    GeneratedDocument m_best;
-    std::string m_check;
+    Json m_best;
+    const std::function<bool(const Json&)>& m_fails;
     int m_trials = 0;
 };
 
@@ -103,23 +102,36 @@ const char* FormName(standin::StorageForm form)
 
 } // namespace
 
-GeneratedDocument Shrink(const GeneratedDocument& document, const std::string& check)
+Json Shrink(const Json& description, const std::function<bool(const Json&)>& fails)
 {
-    return Shrinker(document, check).Run();
+    return Shrinker(description, fails).Run();
 }
 
 std::string FaultReportOfSeed(std::uint64_t seed)
 {
-    const GeneratedDocument document = GenerateDocument(seed);
-    const std::optional<DocumentFault> fault = CheckDocument(document);
+    GeneratedDocument document = GenerateDocument(seed);
+    GeneratedDocument neighbour = GenerateDocument(~seed);
+    const std::optional<DocumentFault> fault = CheckDocument(document, &neighbour);
     if (!fault)
         return {};
-    const GeneratedDocument small = Shrink(document, fault->check);
-    const std::optional<DocumentFault> smallFault = CheckDocument(small);
-    const nlohmann::json kept = {{"form", FormName(small.form)}, {"description", small.description}};
+    const auto failsAlike = [&](const GeneratedDocument& candidate, const GeneratedDocument& other) {
+        const std::optional<DocumentFault> again = CheckDocument(candidate, &other);
+        return again && again->check == fault->check;
+    };
+    GeneratedDocument small = document;
+    small.description = Shrink(document.description, [&](const Json& candidate) {
+        return failsAlike({candidate, document.form}, neighbour);
+    });
+    neighbour.description = Shrink(neighbour.description, [&](const Json& candidate) {
+        return failsAlike(small, {candidate, neighbour.form});
+    });
+    const std::optional<DocumentFault> smallFault = CheckDocument(small, &neighbour);
+    const auto kept = [](const GeneratedDocument& shown) {
+        return Json{{"form", FormName(shown.form)}, {"description", shown.description}}.dump();
+    };
     return "The document of seed " + std::to_string(seed) + ", a " + FormName(document.form) +
            " file, broke \"" + fault->check + "\": " + fault->detail +
            "\nShrunk to this document, which fails with: " +
            (smallFault ? smallFault->detail : std::string("(nothing: it passes alone)")) + "\n" +
-           kept.dump() + "\n";
+           kept(small) + "\nwhen this one is opened between its two opens:\n" + kept(neighbour) + "\n";
 }

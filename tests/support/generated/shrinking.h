@@ -3,10 +3,14 @@
 
 #include "tests/support/generated/document_checks.h"
 
-/// Takes away members, list elements and stretches of lists as long as the same check still fails, and
-/// returns the smallest document found.
-GeneratedDocument Shrink(const GeneratedDocument& document, const std::string& check);
+#include <functional>
 
-/// Checks the document of the seed. On a fault it says so with the seed, shrinks the document and gives its
-/// small description, all as a text to show. Empty when the document keeps every promise.
+/// Takes away members, list elements and stretches of lists as long as the description still fails, and
+/// returns the smallest found.
+nlohmann::json Shrink(const nlohmann::json& description,
+                      const std::function<bool(const nlohmann::json&)>& fails);
+
+/// Checks the document of the seed, with the document of another seed opened between its two opens. On a
+/// fault it says so with the seed, shrinks both documents and gives their small descriptions, all as a text
+/// to show. Empty when the document keeps every promise.
 std::string FaultReportOfSeed(std::uint64_t seed);
