@@ -4,10 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 int main(int argc, char** argv)
-{
+try {
     char* end = nullptr;
     const unsigned long long seed = argc == 2 ? std::strtoull(argv[1], &end, 10) : 0;
     if (argc != 2 || *end != '\0') {
@@ -19,4 +20,7 @@ int main(int argc, char** argv)
                                     {"description", document.description}};
     std::puts(printed.dump().c_str());
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "generated_document: %s\n", error.what());
+    return 1;
 }

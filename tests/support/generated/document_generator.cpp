@@ -231,7 +231,7 @@ private:
     std::size_t Below(std::size_t count) { return count == 0 ? 0 : m_random() % count; }
     int Between(int low, int high)
     {
-        return low + static_cast<int>(Below(static_cast<std::size_t>(high - low + 1)));
+        return low + static_cast<int>(Below(static_cast<std::size_t>(high - low) + 1));
     }
     bool OneIn(std::size_t count) { return Below(count) == 0; }
     /// Rounded, so that a shrunk description stays readable.
@@ -736,10 +736,12 @@ private:
             lengths.push_back(length);
             triangles += length - 2;
             const double z = Number(0, 0.05);
+            // A strip zigzags along x, each step a centimetre.
             for (int vertex = 0; vertex < length; ++vertex) {
-                points.insert(points.end(), {0.01 * (vertex / 2) + Number(0, 0.002), 0.01 * (vertex % 2), z});
+                const int step = vertex / 2, side = vertex % 2;
+                points.insert(points.end(), {0.01 * step + Number(0, 0.002), 0.01 * side, z});
                 normals.insert(normals.end(), {0, 0, 1});
-                uvs.insert(uvs.end(), {0.5 * (vertex / 2), 1.0 * (vertex % 2)});
+                uvs.insert(uvs.end(), {0.5 * step, 1.0 * side});
             }
         }
         Json mesh = {{"stripCount", strips},
