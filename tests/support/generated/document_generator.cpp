@@ -219,6 +219,7 @@ public:
             lists["dynamicItemData"] = Json::array({{{"name", "Material"}}, {{"name", "Revision"}}});
             streams["Contents/DocumentManager"] = {{"text", DocumentManager().dump()}};
         }
+        AddStreams(streams);
         if (!m_oleItems.empty())
             streams["Contents/OleItems"] = {{"text", Json({{"items", m_oleItems}}).dump()}};
         GeneratedDocument document{Json::object(), form};
@@ -929,9 +930,50 @@ private:
                  {"selectiveNames", Json::array({m_componentPaths[Below(m_componentPaths.size())]})}});
         }
         lists["namedViews"] = Json::array({named});
+        if (OneIn(2)) {
+            constexpr int kSide = 2, kRowBytes = 4 * kSide;
+            lists["namedViews3D"] =
+                Json::array({{{"name", "Front<config_name=Default>"},
+                              {"viewXform", Xform()},
+                              {"displayMode", Between(0, 6)},
+                              {"thumbWidth", kSide},
+                              {"thumbHeight", kSide},
+                              {"thumbRowBytes", kRowBytes},
+                              {"thumbPlanes", 1},
+                              {"thumbBitsPerPixel", 32},
+                              {"thumbPixels", Encoded(std::vector<std::uint8_t>(kSide * kRowBytes, 0x80))}}});
+        }
+        if (OneIn(3))
+            lists["showBits"] = Json::array({Between(0, 0xFFFF), Between(0, 0xFFFF)});
         if (OneIn(2))
             lists["annotationViews"] =
                 Json::array({{{"nameText", "name=Front"}, {"annotId", 1}, {"visible", 1}}});
+    }
+
+    /// The stamps, now and then stale; a preview; the tables' XML.
+    void AddStreams(Json& streams)
+    {
+        if (OneIn(3)) {
+            const auto stamp = static_cast<std::uint32_t>(Between(1, 9));
+            const std::uint32_t modelStamp = OneIn(4) ? stamp + 1 : stamp;
+            std::vector<std::uint8_t> listsStamp, model;
+            PutWord(listsStamp, stamp, 2);
+            PutWord(model, 1);
+            PutWord(model, modelStamp, 2);
+            PutWord(model, 0, 2);
+            PutWord(model, 0);
+            streams["_DL_VERSION_13000/DLUpdateStamp"] = {{"base64", Encoded(listsStamp)}};
+            streams["ModelStamps"] = {{"base64", Encoded(model)}};
+        }
+        if (OneIn(4))
+            streams["PreviewPNG"] = {
+                {"base64", Encoded(Png(kTextureSide, static_cast<std::uint32_t>(Below(0x1000000))))}};
+        if (OneIn(4)) {
+            streams["qxXmlContents/Tables"] = {
+                {"text",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tables><Table kind=\"revision\"><Row><Cell>" +
+                     Text(1) + "</Cell></Row></Table></Tables>\n"}};
+        }
     }
 
     // Drawings.
