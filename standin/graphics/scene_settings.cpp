@@ -4,6 +4,7 @@
 #include "standin/graphics/settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 namespace standin {
@@ -40,6 +41,27 @@ bool Shields(const Segment& segment, Attribute attribute, std::string_view name)
     });
 }
 
+/// One bit for each type of geometry.
+using GeometryTypes = std::uint32_t;
+
+constexpr GeometryTypes Bit(GeometryType type) { return GeometryTypes{1} << static_cast<int>(type); }
+
+/// The types of geometry that a setting of the segment more particular than the name decides there: "lines"
+/// beside "everything". Such geometry does not take the value of the name.
+GeometryTypes DecidedMoreParticularly(const Segment& segment, Attribute attribute, std::string_view name)
+{
+    GeometryTypes decided = 0;
+    for (const Setting& setting : segment.settings) {
+        if (setting.attribute != attribute || setting.name == name || !Covers(name, setting.name))
+            continue;
+        for (std::size_t type = 0; type < std::size(kGeometryTypeNames); ++type) {
+            if (Governs(attribute, setting.name, GeometryType(type)))
+                decided |= Bit(GeometryType(type));
+        }
+    }
+    return decided;
+}
+
 /// Whether geometry that the setting governs came into the segment, or below it or into a segment that is
 /// included there, after the moment, and takes the segment's value. Iterative, since a document decides how
 /// deep the tree is; an included segment is looked at once, since includes may go round in a circle.
@@ -50,32 +72,40 @@ bool DrawnSince(SceneTree& tree, const Segment& top, Attribute attribute, std::s
     const auto isShielded = [&](const Segment& segment) {
         return !locked && Shields(segment, attribute, name);
     };
+    // A segment below that sets the name or a more general one takes all of that geometry out of the top's
+    // hands; one that sets a more particular name takes the geometry that it governs.
+    const auto decidedBelow = [&](const Segment& segment) {
+        return locked ? GeometryTypes{0} : DecidedMoreParticularly(segment, attribute, name);
+    };
     struct Visit {
         const Segment* segment;
         SceneKey arrived;
+        GeometryTypes decidedAbove;
     };
-    std::vector<Visit> visits = {{&top, top.arrived}};
+    std::vector<Visit> visits = {{&top, top.arrived, DecidedMoreParticularly(top, attribute, name)}};
     std::unordered_set<const Segment*> included;
     while (!visits.empty()) {
-        const auto [segment, inheritedArrival] = visits.back();
+        const auto [segment, inheritedArrival, decided] = visits.back();
         visits.pop_back();
         const SceneKey arrived = std::max(inheritedArrival, segment->arrived);
         const auto first =
             arrived > moment ? segment->geometry.begin() : segment->geometry.upper_bound(moment);
         for (auto geometry = first; geometry != segment->geometry.end(); ++geometry) {
-            if (Governs(attribute, name, geometry->second.type))
+            const GeometryType type = geometry->second.type;
+            if ((decided & Bit(type)) == 0 && Governs(attribute, name, type))
                 return true;
         }
         for (const auto& [key, child] : segment->children) {
             const bool mayBeNewer =
                 arrived > moment || child->newestGeometry > moment || child->includesBelow;
             if (mayBeNewer && !isShielded(*child))
-                visits.push_back({child, arrived});
+                visits.push_back({child, arrived, decided | decidedBelow(*child)});
         }
         for (std::size_t i = 0; i < segment->includes.size(); ++i) {
             const Segment* target = tree.FindSegment(segment->includes[i]);
             if (target && !isShielded(*target) && included.insert(target).second)
-                visits.push_back({target, std::max(arrived, segment->includedAt[i])});
+                visits.push_back(
+                    {target, std::max(arrived, segment->includedAt[i]), decided | decidedBelow(*target)});
         }
     }
     return false;
@@ -98,7 +128,9 @@ void SceneTree::SetAttribute(Segment& segment, Attribute attribute, std::string_
     std::vector<SettingText> settings = ParseSettings(attribute, text);
     attribute = SettingAttribute(attribute);
     const auto checkChange = [&](std::string_view name, const Setting& before, const std::string& after) {
-        if (checksLateChanges && !SameValue(before.value, after) && segment.newestGeometry > before.since &&
+        // Geometry may come into a segment included below after the value, though the include came before.
+        const bool mayHaveNewGeometry = segment.newestGeometry > before.since || segment.includesBelow;
+        if (checksLateChanges && !SameValue(before.value, after) && mayHaveNewGeometry &&
             !LockedAbove(segment, attribute, name) &&
             DrawnSince(*this, segment, attribute, name, before.since))
             lateChanges.push_back({PathOf(segment), attribute, std::string(name), before.value, after});

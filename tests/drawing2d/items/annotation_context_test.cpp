@@ -220,6 +220,46 @@ TEST_F(AnnotationTest, WhatIsNotPrintedKeepsTheStyleOfTheDimension)
     EXPECT_THAT(ownerOf(TextKey(".", "12")), testing::HasSubstr("/dim1/Layer-1/Text1/ignore_if_printing/"));
 }
 
+TEST_F(AnnotationTest, WhatIsNotPrintedLiesInTheDimensionsOwnChildAlone)
+{
+    const auto on = Item(DIT_IgnorePrintOn);
+    const auto off = Item(DIT_IgnorePrintOff);
+    // Where each line lies below the model, in lower case. With no pen before it, a style segment of the
+    // walk's own would show nothing of itself in the line's colour and weight, only in the path.
+    const auto pathOf = [&](int number) {
+        std::string path = standin::SceneTree::PathOf(viewer.tree.OwnerOf(LineKey(number)));
+        path.erase(0, SegGetPath(document.model.key).GetAsUTF8().size() + 1);
+        std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::tolower(c); });
+        return path;
+    };
+    const std::string dimension1 = "begins/2dmodel/dim_annot/dim1/layer-1/";
+    const std::string hidden = "ends/2dmodel/layer-1/sub0/";
+
+    {
+        const SegmentScope segment("begins");
+        Draw({dimension, on, Line(1), PenItem(0x00FF00), Line(2), off, Line(3), end});
+    }
+    {
+        const SegmentScope segment("before");
+        Draw({on, dimension, Line(7), off, end});
+    }
+    {
+        const SegmentScope segment("ends");
+        Draw({dimension, on, Line(4), end, Line(5), PenItem(3), Line(6)});
+    }
+
+    EXPECT_EQ(pathOf(1), dimension1 + "sub0/ignore_if_printing");
+    EXPECT_EQ(pathOf(2), dimension1 + "sub1/ignore_if_printing");
+    EXPECT_EQ(pathOf(3), dimension1 + "sub1");
+    EXPECT_EQ(pathOf(7), "before/2dmodel/dim_annot/dim1/layer-1/sub0/ignore_if_printing");
+    EXPECT_EQ(pathOf(4), "ends/2dmodel/dim_annot/dim1/layer-1/sub0/ignore_if_printing");
+    // The end leaves the dimension's child, and the mode holds on for the style of what follows.
+    EXPECT_EQ(pathOf(5), hidden + "layer-1");
+    EXPECT_THAT(pathOf(6), testing::StartsWith(hidden));
+    EXPECT_THAT(pathOf(6), testing::EndsWith("/ignore_if_printing"));
+    EXPECT_THAT(pathOf(6).substr(hidden.size()), testing::Not(testing::HasSubstr("ignore_if_printing/")));
+}
+
 TEST_F(AnnotationTest, UnfinishedDimensionDoesNotSwallowTheNextAnnotation)
 {
     Draw({dimension, Item(DIT_Flip), Line(1), annotation, Line(2), end});

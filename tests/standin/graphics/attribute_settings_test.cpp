@@ -259,3 +259,168 @@ TEST_F(AttributeSettingsTest, GeometryDrawnThroughAnIncludeMakesALateChange)
     Set("other", &Kit::SetColor, "text=blue");
     EXPECT_THAT(LateChanges(), SizeIs(1)) << "text put into an included segment after the include";
 }
+
+namespace {
+
+enum class StepKind { Draw, Set, Include };
+
+struct Step {
+    StepKind kind;
+    const char* path;
+    Attribute attribute = Attribute::Color;
+    const char* text = nullptr; ///< What is set, or the segment that is included.
+    GeometryType drawn = GeometryType::Line;
+};
+
+Step Drawn(const char* path, GeometryType type) { return {StepKind::Draw, path, {}, nullptr, type}; }
+Step Made(const char* path, Attribute attribute, const char* text)
+{
+    return {StepKind::Set, path, attribute, text};
+}
+Step Included(const char* path, const char* target) { return {StepKind::Include, path, {}, target}; }
+
+struct LateChangeCase {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<std::string> late; ///< The settings that the last step changed late.
+};
+
+using enum Attribute;
+using enum GeometryType;
+
+// Paths are below a segment of the case's own.
+const LateChangeCase kLateChangeCases[] = {
+    {"a lock above wins over the segment's own value",
+     {Made("a", Visibility, "lines=off"), Made("a", RenderingOptions, "attribute lock = visibility"),
+      Made("a/b", Visibility, "lines=on"), Drawn("a/b", Line), Made("a/b", Visibility, "lines=off")},
+     {}},
+    {"without the lock the same change is late",
+     {Made("a", Visibility, "lines=off"), Made("a/b", Visibility, "lines=on"), Drawn("a/b", Line),
+      Made("a/b", Visibility, "lines=off")},
+     {"lines"}},
+    {"an own lock wins over a child's own value",
+     {Made("a", Visibility, "lines=on"), Made("a", RenderingOptions, "attribute lock = visibility"),
+      Made("a/b", Visibility, "lines=off"), Drawn("a/b", Line), Made("a", Visibility, "lines=off")},
+     {"lines"}},
+    {"geometry drawn into a segment that was included before the value",
+     {Included("part", "library/body"), Made("part", Color, "text=red"), Drawn("library/body", Text),
+      Made("part", Color, "text=blue")},
+     {"text/diffuse"}},
+    {"geometry drawn into a segment included below the segment before the value",
+     {Included("part/instance", "library/body"), Made("part", Color, "text=red"), Drawn("library/body", Text),
+      Made("part", Color, "text=blue")},
+     {"text/diffuse"}},
+    {"a general value changes while the segment has its own particular one",
+     {Made("a", Visibility, "on"), Made("a", Visibility, "lines=off"), Drawn("a", Line),
+      Made("a", Visibility, "markers=off, off")},
+     {}},
+    {"a general value changes above a segment that has its own particular one",
+     {Made("a", Visibility, "on"), Made("a/b", Visibility, "lines=off"), Drawn("a/b", Line),
+      Made("a", Visibility, "off")},
+     {}},
+    {"a general value changes what a particular one below leaves to it",
+     {Made("a", Visibility, "on"), Made("a/b", Visibility, "lines=off"), Drawn("a/b", Line),
+      Drawn("a/b", Text), Made("a", Visibility, "off")},
+     {"everything"}},
+    {"a general value replaces the particular one that geometry was drawn with",
+     {Made("a", Visibility, "off"), Made("a", Visibility, "lines=on"), Drawn("a", Line),
+      Made("a", Visibility, "off")},
+     {"lines"}},
+    {"a value set again keeps the moment that it was first made",
+     {Made("a", Color, "lines=red"), Drawn("a", Line), Made("a", Color, "faces=green"),
+      Made("a", Color, "lines=red"), Made("a", Color, "lines=blue")},
+     {"lines/diffuse"}},
+    {"the textures lock of the diffuse channel wins over a face's own colour",
+     {Made("a", RenderingOptions, "attribute lock=(color=(face=diffuse))"),
+      Made("a", Color, "face=(diffuse =decal_x)"), Made("a/b", Color, "faces=red"), Drawn("a/b", Shell),
+      Made("a", Color, "face=(diffuse =decal_y)")},
+     {"faces/diffuse"}},
+    {"the textures lock leaves the other channels to the faces' own",
+     {Made("a", RenderingOptions, "attribute lock=(color=(face=diffuse))"),
+      Made("a", Color, "faces=(transmission=black)"), Made("a/b", Color, "faces=(transmission=white)"),
+      Drawn("a/b", Shell), Made("a", Color, "faces=(transmission=red)")},
+     {}},
+    {"the size of a font is not its size tolerance",
+     {Made("a", TextFont, "size=4 wsu, size tolerance=10%"), Drawn("a", Text),
+      Made("a", TextFont, "size=5 wsu")},
+     {"size"}},
+    {"the size tolerance of a font is not its size",
+     {Made("a", TextFont, "size=4 wsu, size tolerance=10%"), Drawn("a", Text),
+      Made("a", TextFont, "size tolerance=20%")},
+     {"size tolerance"}},
+    {"a weld bead's edge lock holds over its faces' perimeters",
+     {Made("w", Visibility, "edges=off, faces = on, lights = on"),
+      Made("w", RenderingOptions, "attribute lock = (visibility = edges)"),
+      Made("w/f", Visibility, "edges=(perimeters=on)"), Drawn("w/f", Shell),
+      Made("w", Visibility, "edges=on")},
+     {"edges"}},
+    {"below a weld bead's edge lock, the perimeters' own value draws nothing",
+     {Made("w", Visibility, "edges=off"),
+      Made("w", RenderingOptions, "attribute lock = (visibility = edges)"),
+      Made("w/f", Visibility, "edges=(perimeters=on)"), Drawn("w/f", Shell),
+      Made("w/f", Visibility, "edges=(perimeters=off)")},
+     {}},
+    {"lights shade faces",
+     {Made("a", Visibility, "lights=on"), Drawn("a", Shell), Made("a", Visibility, "lights=off")},
+     {"lights"}},
+    {"lights shade no lines",
+     {Made("a", Visibility, "lights=on"), Drawn("a", Line), Made("a", Visibility, "lights=off")},
+     {}},
+};
+
+} // namespace
+
+TEST_F(AttributeSettingsTest, LateChangeIsFoundWhereGeometryTakesTheChangedValue)
+{
+    for (const LateChangeCase& test : kLateChangeCases) {
+        kit.OpenSegment("case");
+        for (const Step& step : test.steps) {
+            if (step.kind == StepKind::Include) {
+                kit.OpenSegment(step.text);
+                kit.CloseSegment();
+            }
+            kit.OpenSegment(step.path);
+            switch (step.kind) {
+            case StepKind::Draw:
+                if (step.drawn == GeometryType::Text)
+                    kit.InsertTextString({}, "t");
+                else if (step.drawn == GeometryType::Shell)
+                    kit.InsertShell(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 0},
+                                    std::vector<std::int32_t>{3, 0, 1, 2});
+                else
+                    kit.InsertLine({}, {1, 0, 0});
+                break;
+            case StepKind::Include:
+                kit.IncludeSegment(standin::SceneTree::PathOf(SegmentAt(std::string("case/") + step.text)));
+                break;
+            case StepKind::Set:
+                switch (step.attribute) {
+                case Attribute::Visibility:
+                    kit.SetVisibility(step.text);
+                    break;
+                case Attribute::Color:
+                    kit.SetColor(step.text);
+                    break;
+                case Attribute::TextFont:
+                    kit.SetTextFont(step.text);
+                    break;
+                default:
+                    kit.SetRenderingOptions(step.text);
+                    break;
+                }
+                break;
+            }
+            kit.CloseSegment();
+            if (&step != &test.steps.back())
+                LateChanges().clear();
+        }
+        kit.CloseSegment();
+
+        std::vector<std::string> late;
+        for (const standin::LateChange& change : LateChanges())
+            late.push_back(change.setting);
+        EXPECT_EQ(late, test.late) << test.what;
+        kit.DeleteSegment("case");
+        LateChanges().clear();
+    }
+}
