@@ -1,6 +1,7 @@
 """Writes each target's seeds into a folder of its name, below the folder given."""
 import json
 import pathlib
+import struct
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -19,6 +20,7 @@ def symbol_files():
 
 
 SEEDS = {
+    "generated": [struct.pack("<Q", seed) for seed in (1000, 1001, 1002)],
     "scene": [json.dumps(scene, separators=(",", ":")).encode() for scene in scenes.descriptions()],
     "markup": markup.streams(),
     "zip": containers.zip_files(),

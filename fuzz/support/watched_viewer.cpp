@@ -58,12 +58,18 @@ standin::Document* WatchedViewer::Open(const EString& path)
 {
     DisplayListImporter importer;
     const ImportRequest request{EFile(path)};
+    tree.lateChanges.clear();
     standin::Document& document = NewDocument(path);
     ShowEmptyDocument(*this, document, nullptr);
     const bool imported = importer.Import(request, document, nullptr);
     if (imported)
         ShowImportedDocument(*this, document);
     Expect(thread.kit.OpenSegmentCount() == 0, "the import left a segment open");
+    if (imported && !tree.lateChanges.empty()) {
+        const standin::LateChange& change = tree.lateChanges.front();
+        Expect(false, "the import changed " + change.setting + " of " + change.segment + " from " +
+                          change.before + " to " + change.after + " under geometry drawn with it");
+    }
     return imported ? &document : nullptr;
 }
 

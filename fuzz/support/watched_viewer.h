@@ -15,7 +15,8 @@ public:
     ~WatchedViewer();
 
     /// Null when the import fails. It may fail for what the document holds, but never for a misuse of the
-    /// graphics kit or of the standard library, and it leaves no segment open.
+    /// graphics kit or of the standard library, and it leaves no segment open. An import that succeeds
+    /// changes no setting under geometry already drawn with it.
     standin::Document* Open(const EString& path);
     /// Leaves no segment open either.
     bool Save(const EString& path, standin::Document& document);
