@@ -195,6 +195,8 @@ void AnnotationLayerContext::SelectSubSegment(int layer, const AnnotationLineSty
     m_layer = layer;
     m_lineStyle = style;
     m_currentSub.emplace(ForPrinting(FindSubSegment(layer, style)));
+    // Only a selection without a dimension or an annotation selects a hidden segment.
+    g_drawingStyle.belowHiddenSegment = !m_ids.NameAnAnnotation();
 }
 
 void AnnotationLayerContext::SelectTextStyle(const AnnotationTextStyle& style)

@@ -4,6 +4,7 @@
 #include "addin/core/graphics.h"
 #include "addin/core/segments.h"
 #include "addin/core/text.h"
+#include "drawing2d/style/layer_segments.h"
 #include "platform/foundation/format.h"
 #include "platform/graphics/kit_routines.h"
 
@@ -66,10 +67,8 @@ SceneKey AnnotationLayer::GetSubSegment(const AnnotationLineStyle& style)
 
     const SegmentScope model(m_model);
     const SegmentScope segment(PathOfChild("Sub", m_subSegments.size()));
-    if (!m_ids.NameAnAnnotation()) {
-        Graphics().SetVisibility("off");
-        Graphics().SetRenderingOptions("attribute lock  = visibility");
-    }
+    if (!m_ids.NameAnAnnotation())
+        HideWithWhatIsBelow();
     SetColorOf("geometry", style.colour);
     SetColorOf("polygons", style.colour);
     Graphics().SetLineWeight(style.width);

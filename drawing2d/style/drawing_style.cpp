@@ -70,6 +70,16 @@ EString PrepareLayerPath(const uiLayerMgr_c& layers, int layer)
     return layerPath;
 }
 
+// What follows an annotation's end is hidden by the segment below which it is drawn. That segment's
+// counterpart on another layer is made for a style segment, and must hide what it holds as well.
+void HideNewCounterpart(const EString& layerPath)
+{
+    if (HoopsUtils::SegmentExists(layerPath))
+        return;
+    const SegmentScope counterpart(layerPath);
+    HideWithWhatIsBelow();
+}
+
 } // namespace
 
 void DrawingStyleContext::SetLineFontManager(const uiLineFontMgr_c* manager)
@@ -127,8 +137,12 @@ void DrawingStyleContext::OpenStyleSegment()
     CloseStyleSegment();
 
     EString path = BuildStyleKey();
-    if (layerMgr)
-        path = PrepareLayerPath(*layerMgr, lineStyle ? lineStyle->layer : kDefaultLayer) + "/" + path;
+    if (layerMgr) {
+        const EString layerPath = PrepareLayerPath(*layerMgr, lineStyle ? lineStyle->layer : kDefaultLayer);
+        if (belowHiddenSegment)
+            HideNewCounterpart(layerPath);
+        path = layerPath + "/" + path;
+    }
 
     openKey = SegOpen(path);
     Graphics().SetVisibility("faces=off, edges=on");
@@ -160,6 +174,7 @@ void DrawingStyleContext::Reset()
     lineFontMgr = nullptr;
     pen = nullptr;
     lineStyle = nullptr;
+    belowHiddenSegment = false;
     styledSegments.clear();
 }
 

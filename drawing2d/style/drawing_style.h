@@ -37,6 +37,8 @@ struct DrawingStyleContext {
     const PenRecord* pen = nullptr;
     const uoDisplayUserPen_c* lineStyle = nullptr;
     bool ignoreIfPrinting = false;
+    /// While set, the open segment is one that hides what follows an annotation's end.
+    bool belowHiddenSegment = false;
     std::set<SceneKey> styledSegments; ///< Those that have received their attributes in this walk.
     SceneKey openKey = kNoKey;
     const CDrwgDisplayLists::uiView_c* currentView = nullptr;

@@ -1,5 +1,6 @@
 #include "drawing2d/style/layer_segments.h"
 
+#include "addin/core/graphics.h"
 #include "addin/core/segments.h"
 #include "platform/foundation/format.h"
 
@@ -11,4 +12,10 @@ void SetLayerOptions(const EString& layerName, bool on)
     SegSetOption("layername", layerName);
     SegSetOption("openstate", state);
     SegSetOption("curstate", state);
+}
+
+void HideWithWhatIsBelow()
+{
+    Graphics().SetVisibility("off");
+    Graphics().SetRenderingOptions("attribute lock  = visibility");
 }

@@ -261,6 +261,37 @@ TEST_F(DrawingSheetsTest, ItemsOfASublistMoveWithItsEdgesAndTheBucketsOwnStayOnT
     }
 }
 
+TEST_F(DrawingSheetsTest, WhatFollowsAnAnnotationsEndStaysHiddenOnEveryLayer)
+{
+    const auto onLayer = [](int layer) {
+        return Item(DIT_LineStyle,
+                    uoDisplayUserPen_c{.styleNumber = 1, .layer = layer, .lineStyleName = L"CHAIN"});
+    };
+    const auto line = [](double x) { return LineItem({x, 0}, {x, 1}); };
+    // Line 1 lies on layer 1 before the dimension. After its end, the print mode, another layer, a pen and
+    // layer 1 again each open a style segment, until an annotation begins.
+    AddView({.bucket = Bucket(
+                 {.firstItems = {onLayer(1), line(1), AnnotationBeginItem(), line(2), AnnotationEndItem(),
+                                 Item(DIT_IgnorePrintOn), line(3), Item(DIT_IgnorePrintOff), line(4),
+                                 onLayer(3), line(5), TextItem(L"after"), PenItem(7), line(6), onLayer(1),
+                                 line(7), AnnotationBeginItem(AnnotationKind::Annotation), line(8)}})});
+    Build();
+
+    const auto lineKey = [&](double x) {
+        return GeometryKeyWhere(View(0), [&](const standin::Geometry& geometry) {
+            return geometry.type == standin::GeometryType::Line &&
+                   geometry.points[0] == static_cast<float>(x);
+        });
+    };
+    const auto visibility = [&](double x) { return DrawnWith(lineKey(x), Attribute::Visibility, "lines"); };
+    for (const double x : {1, 2, 8})
+        EXPECT_EQ(visibility(x), "") << x;
+    for (const double x : {3, 4, 5, 6, 7})
+        EXPECT_EQ(visibility(x), "off") << x;
+    EXPECT_EQ(DrawnWith(TextKey(View(0), "after"), Attribute::Visibility, "text"), "off");
+    EXPECT_EQ(DrawnWith(lineKey(7), Attribute::LinePattern), "chain");
+}
+
 TEST_F(DrawingSheetsTest, IndexesChooseTheModelAndItsBodies)
 {
     AddPart();
