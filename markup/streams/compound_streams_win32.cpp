@@ -194,12 +194,13 @@ bool SaveBeside(const EString& file, ScratchFile& scratch, EDocument& document)
     return SaveIntoRootStorage(std::move(copy), document, steps);
 }
 
-// One transaction of structured storage on the document itself, which may grow by a copy of itself. Where
-// the folder takes a new file, the copy beside it tries that growth first.
+// One transaction of structured storage on the document itself, which may grow by a copy of itself. That
+// growth is tried first, on the copy beside it where the folder takes one, else on the document.
 bool SaveInPlace(const EString& file, const ScratchFile* trial, EDocument& document)
 {
     const std::uint64_t size = SizeOf(file);
-    if (trial && !trial->CanGrowTo(size + RoomForCommit(size, 0)))
+    const std::uint64_t grown = size + RoomForCommit(size, 0);
+    if (trial ? !trial->CanGrowTo(grown) : !DocumentCanGrowTo(file, grown))
         return RefuseSave(SaveRefusal::NoRoomInPlace);
     CComPtr<IStorage> root = OpenRoot(file, kWriteRoot);
     const RootCommit steps{.hasRoom = [&](std::uint64_t written) {
@@ -268,8 +269,9 @@ bool SaveIntoCompoundFile(const EString& path, EDocument& document)
     if (made == ScratchFile::Made::Failed)
         return RefuseSave(SaveRefusal::FolderNotWritable);
     // A new file in the place of one with other names would leave them the old one, and one without the
-    // document's security would let in whom the document kept out.
+    // document's security would let in whom the document kept out. A document whose name leaves no room for
+    // the mark can have no copy.
     if (made == ScratchFile::Made::Yes && !HasOtherLinks(file) && scratch.HasRightsOfDocument())
         return SaveBeside(file, scratch, document);
-    return SaveInPlace(file, made == ScratchFile::Made::FolderTakesNone ? nullptr : &scratch, document);
+    return SaveInPlace(file, made == ScratchFile::Made::Yes ? &scratch : nullptr, document);
 }

@@ -1,6 +1,7 @@
 """Saves on a small file system as it fills up, and under a limit on the size of files."""
 import base64
 import json
+import pathlib
 import random
 import shutil
 import subprocess
@@ -130,17 +131,22 @@ class FullDiskTest(SavingTest):
             self.assertFalse(self.save_with_room(disk, original, room, sealed=True))
         (disk.folder / original.name).unlink()
 
+    def save_under_a_limit(self, file, room):
+        """A save under a limit on the size of files of the file's size and the room, which must be refused."""
+        result = subprocess.run(
+            ["prlimit", f"--fsize={file.stat().st_size + room}", ROOT / "scripts/wine", BINARIES / "host.exe",
+             "save", file, "--add", self.segments], capture_output=True, encoding="utf-8", timeout=120,
+            check=False, restore_signals=False)  # With SIGXFSZ ignored, as Python has it, the write fails.
+        self.assertEqual(result.returncode, 1, account(result))
+        return result
+
     def test_save_under_a_limit_on_the_size_of_files_changes_nothing(self):
         for form, flags in FORMS.items():
             file = self.pack(self.description_of("bracket.qrxprt"), f"{form}.qrxprt", *flags)
             before = file.read_bytes()
             for room in 0, 600, 5000, 40000:
                 with self.subTest(form=form, room=room):
-                    result = subprocess.run(
-                        ["prlimit", f"--fsize={len(before) + room}", ROOT / "scripts/wine", BINARIES / "host.exe",
-                         "save", file, "--add", self.segments], capture_output=True, encoding="utf-8", timeout=120,
-                        check=False, restore_signals=False)  # With SIGXFSZ ignored, as Python has it, the write fails.
-                    self.assertEqual(result.returncode, 1, account(result))
+                    self.save_under_a_limit(file, room)
                     self.assertTrue(file.read_bytes() == before)
 
             self.try_save(file, status=0)
@@ -149,6 +155,23 @@ class FullDiskTest(SavingTest):
                          sorted(["compound.qrxprt", "compound.qrxprt.json", "zip.qrxprt", "zip.qrxprt.json",
                                  "segments.json"]))
 
+    def test_save_in_place_under_a_limit_on_the_size_of_files_changes_nothing(self):
+        """No copy can try the limit in a folder that takes no new file, so the document itself does."""
+        disk = SmallDisk(self, self.folder / "small disk")
+        file = pathlib.Path(shutil.copy(self.document("compound", 1_600_000), disk.folder))
+        before = file.read_bytes()
+        disk.seal()
+        try:
+            for room in 64 << 10, 1 << 20:
+                with self.subTest(room=room):
+                    result = self.save_under_a_limit(file, room)
+                    self.assertEqual(result.stderr.count("it must be changed in place, and its disk has no room"), 1,
+                                     result.stderr)
+                    self.assertTrue(file.read_bytes() == before)
+            self.try_save(file, status=0)
+        finally:
+            disk.unseal()
+        self.assertIn(self.text, streams_of(file)["Contents/VantixMarkup"])
 
 if __name__ == "__main__":
     result = unittest.main(verbosity=2, exit=False).result
