@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -77,25 +78,44 @@ public:
         return SUCCEEDED(result) || result == STG_E_FILENOTFOUND;
     }
 
-    // A new stream. One that could not be created refuses every block.
+    // A new stream, whose bytes are kept until the room for them is known.
     BlockSink Create(const EString& name)
     {
-        CComPtr<IStream> stream;
-        m_storage.CreateStream(name.GetAsWide().c_str(), kCreateStream, 0, 0, stream.Receive());
-        return [this, stream](Block block) {
-            m_bytesWritten += block.size();
-            ULONG written = 0;
-            return stream &&
-                   SUCCEEDED(stream->Write(block.data(), static_cast<ULONG>(block.size()), &written)) &&
-                   written == block.size();
-        };
+        return AppendTo(m_pending.emplace_back(name, CByteArray()).second);
     }
 
-    std::uint64_t BytesWritten() const { return m_bytesWritten; }
+    std::uint64_t BytesPending() const
+    {
+        std::uint64_t bytes = 0;
+        for (const auto& stream : m_pending)
+            bytes += stream.second.size();
+        return bytes;
+    }
+
+    // Writes the new streams, in blocks; false when one of them could not be written whole.
+    bool WritePending()
+    {
+        return std::ranges::all_of(m_pending, [this](const auto& pending) {
+            CComPtr<IStream> stream;
+            if (FAILED(m_storage.CreateStream(pending.first.GetAsWide().c_str(), kCreateStream, 0, 0,
+                                              stream.Receive())))
+                return false;
+            for (Block rest = pending.second; !rest.empty();) {
+                const Block block = rest.first(std::min(rest.size(), kStreamBlockSize));
+                ULONG written = 0;
+                if (FAILED(stream->Write(block.data(), static_cast<ULONG>(block.size()), &written)) ||
+                    written != block.size())
+                    return false;
+                rest = rest.subspan(block.size());
+            }
+            return true;
+        });
+    }
 
 private:
     IStorage& m_storage;
-    std::uint64_t m_bytesWritten = 0;
+    // A deque, so that the sinks' bytes stay where they are as streams are added.
+    std::deque<std::pair<EString, CByteArray>> m_pending;
 };
 
 bool WriteVantixStream(Contents& contents, EDocument& document)
@@ -175,6 +195,9 @@ bool SaveBeside(const EString& file, ScratchFile& scratch, EDocument& document)
     if (!HasRoom(folder, RoomForCommit(size, 0), SaveRefusal::NoRoom) ||
         !scratch.CanGrowTo(RoomForCommit(size, 0)))
         return RefuseSave(SaveRefusal::NoRoom);
+    // The copy is transacted, so all of it passes through the temporary files first.
+    if (!HasRoomForChanges(RoomForCommit(size, 0)))
+        return false;
     CComPtr<IStorage> original = OpenRoot(file, kCopyFrom);
     CComPtr<IStorage> copy = CreateCopy(scratch.Path(), SectorSizeOf(file));
     if (!original || !copy || FAILED(original->CopyTo(0, nullptr, nullptr, copy)))
@@ -245,9 +268,12 @@ bool SaveIntoRootStorage(CComPtr<IStorage> root, EDocument& document, const Root
         storage.Release();
         root.Release();
     };
+    // A transacted root keeps what changes in a file among the temporary ones until it is committed, and
+    // Wine's storage ends the process when that disk fills up too.
     const auto commit = [&] {
-        const bool committed = SUCCEEDED(storage->Commit(STGC_DEFAULT)) &&
-                               (!steps.hasRoom || steps.hasRoom(contents.BytesWritten())) &&
+        const bool committed = HasRoomForChanges(RoomForCommit(0, contents.BytesPending())) &&
+                               contents.WritePending() && SUCCEEDED(storage->Commit(STGC_DEFAULT)) &&
+                               (!steps.hasRoom || steps.hasRoom(contents.BytesPending())) &&
                                SUCCEEDED(root->Commit(STGC_DEFAULT));
         release();
         return committed && (!steps.place || steps.place());

@@ -10,6 +10,7 @@ import unittest
 
 from harness import BINARIES, ROOT, account, host
 from saving import FORMS, SavingTest, streams_of
+from wine_test import PrivateWine
 
 SMALL_DISK = 6 << 20
 PAGE = 4096
@@ -172,6 +173,40 @@ class FullDiskTest(SavingTest):
         finally:
             disk.unseal()
         self.assertIn(self.text, streams_of(file)["Contents/VantixMarkup"])
+
+    def test_save_with_little_room_for_temporary_files_saves_or_changes_nothing(self):
+        """A transacted storage keeps what changes among the temporary files, whose disk may fill up first."""
+        wine = PrivateWine(self)
+        temporary = next(wine.prefix.glob("drive_c/users/*/Temp"))
+        text = "".join(str(n * n) for n in range(200000))
+        review = self.folder / "big review.json"
+        review.write_text(json.dumps([{"name": "Reviews/review1", "options": {"text": text}}]))
+        original = self.pack(self.description_of("bracket.qrxprt"), "original.qrxprt")
+        file, second_name = self.folder / "document.qrxprt", self.folder / "second name.qrxprt"
+        for size in "1m", "2m", "3m", "8m":
+            subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", temporary], check=True)
+            try:
+                for in_place in False, True:
+                    with self.subTest(size=size, in_place=in_place):
+                        second_name.unlink(missing_ok=True)
+                        shutil.copy(original, file)
+                        if in_place:  # A document with a second name is saved in place.
+                            second_name.hardlink_to(file)
+                        result = subprocess.run([wine.script, BINARIES / "host.exe", "save", file, "--add", review],
+                                                capture_output=True, encoding="utf-8", timeout=120, check=False)
+                        self.assertIn(result.returncode, (0, 1), account(result))
+                        if result.returncode == 0:
+                            self.assertIn(text.encode(), streams_of(file)["Contents/VantixMarkup"])
+                        else:
+                            reason = "the disk of the folder for temporary files has no room"
+                            self.assertEqual(result.stderr.count(reason), 1, account(result))
+                            self.assertTrue(file.read_bytes() == original.read_bytes())
+                        self.assertEqual(sorted(path.name for path in self.folder.iterdir()),
+                                         sorted([review.name, "original.qrxprt", "original.qrxprt.json",
+                                                 "segments.json", file.name] + [second_name.name] * in_place))
+            finally:
+                subprocess.run(["umount", temporary], check=True)
+        self.assertEqual(result.returncode, 0, "a roomy disk")
 
 if __name__ == "__main__":
     result = unittest.main(verbosity=2, exit=False).result
