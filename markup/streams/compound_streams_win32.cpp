@@ -204,6 +204,10 @@ bool SaveBeside(const EString& file, ScratchFile& scratch, EDocument& document)
         return false;
 
     const RootCommit steps{
+        .mayGrow =
+            [&](std::uint64_t written) {
+                return FilesMayGrowTo(RoomForCommit(size, written)) || RefuseSave(SaveRefusal::NoRoom);
+            },
         .hasRoom =
             [&](std::uint64_t written) {
                 return HasRoom(folder, RoomForCommit(size, written), SaveRefusal::NoRoom);
@@ -226,9 +230,17 @@ bool SaveInPlace(const EString& file, const ScratchFile* trial, EDocument& docum
     if (trial ? !trial->CanGrowTo(grown) : !DocumentCanGrowTo(file, grown))
         return RefuseSave(SaveRefusal::NoRoomInPlace);
     CComPtr<IStorage> root = OpenRoot(file, kWriteRoot);
-    const RootCommit steps{.hasRoom = [&](std::uint64_t written) {
-        return HasRoom(FolderOf(file), RoomForCommit(size, written), SaveRefusal::NoRoomInPlace);
-    }};
+    const RootCommit steps{
+        .mayGrow =
+            [&](std::uint64_t written) {
+                return FilesMayGrowTo(size + RoomForCommit(size, written)) ||
+                       RefuseSave(SaveRefusal::NoRoomInPlace);
+            },
+        .hasRoom =
+            [&](std::uint64_t written) {
+                return HasRoom(FolderOf(file), RoomForCommit(size, written), SaveRefusal::NoRoomInPlace);
+            },
+    };
     return root && SaveIntoRootStorage(std::move(root), document, steps);
 }
 
@@ -269,9 +281,10 @@ bool SaveIntoRootStorage(CComPtr<IStorage> root, EDocument& document, const Root
         root.Release();
     };
     // A transacted root keeps what changes in a file among the temporary ones until it is committed, and
-    // Wine's storage ends the process when that disk fills up too.
+    // Wine's storage ends the process when that disk fills up, or a file meets a limit on its size.
     const auto commit = [&] {
         const bool committed = HasRoomForChanges(RoomForCommit(0, contents.BytesPending())) &&
+                               (!steps.mayGrow || steps.mayGrow(contents.BytesPending())) &&
                                contents.WritePending() && SUCCEEDED(storage->Commit(STGC_DEFAULT)) &&
                                (!steps.hasRoom || steps.hasRoom(contents.BytesPending())) &&
                                SUCCEEDED(root->Commit(STGC_DEFAULT));

@@ -52,6 +52,10 @@ private:
 /// the same contents, as a save in place that is killed can. False, having refused the save, when it may not.
 bool DocumentCanGrowTo(const EString& document, std::uint64_t size);
 
+/// Whether this process may write a file of the size, which a limit on the size of files may forbid where
+/// the room on the disk does not show it. Tried on a file among the temporary ones, which is removed again.
+bool FilesMayGrowTo(std::uint64_t size);
+
 /// Another name leads to the same file, and would go on showing the old one after a replace.
 bool HasOtherLinks(const EString& path);
 

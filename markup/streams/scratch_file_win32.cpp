@@ -183,6 +183,23 @@ bool DocumentCanGrowTo(const EString& document, std::uint64_t size)
     return grew || RefuseSave(SaveRefusal::NoRoomInPlace);
 }
 
+bool FilesMayGrowTo(std::uint64_t size)
+{
+    std::wstring folder(MAX_PATH + 1, L'\0');
+    folder.resize(GetTempPathW(static_cast<DWORD>(folder.size()), folder.data()));
+    std::wstring name(MAX_PATH + 1, L'\0');
+    if (folder.empty() || folder.size() > MAX_PATH ||
+        GetTempFileNameW(folder.c_str(), L"vx", 0, name.data()) == 0)
+        return false;
+    const Handle file =
+        Open(EString(name.c_str()), GENERIC_WRITE, 0, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE);
+    if (!file) {
+        DeleteFileW(name.c_str());
+        return false;
+    }
+    return GrowsTo(file.get(), size, 0);
+}
+
 bool HasOtherLinks(const EString& path)
 {
     const Handle file = Open(path, FILE_READ_ATTRIBUTES,

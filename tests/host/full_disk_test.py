@@ -156,6 +156,20 @@ class FullDiskTest(SavingTest):
                          sorted(["compound.qrxprt", "compound.qrxprt.json", "zip.qrxprt", "zip.qrxprt.json",
                                  "segments.json"]))
 
+    def test_save_of_much_markup_under_a_limit_on_the_size_of_files_changes_nothing(self):
+        """The new streams, and not only the copy of the document, must stay under the limit."""
+        text = "".join(str(n * n) for n in range(300000))
+        self.segments.write_text(json.dumps([{"name": "Reviews/review1", "options": {"text": text}}]))
+        file = self.pack(self.description_of("bracket.qrxprt"), "compound.qrxprt")
+        before = file.read_bytes()
+        for room in 1_300_000, 2 << 20:
+            with self.subTest(room=room):
+                result = self.save_under_a_limit(file, room)
+                self.assertEqual(result.stderr.count("its disk has no room for a new copy"), 1, result.stderr)
+                self.assertTrue(file.read_bytes() == before)
+        self.assertEqual(sorted(path.name for path in self.folder.iterdir()),
+                         ["compound.qrxprt", "compound.qrxprt.json", "segments.json"])
+
     def test_save_in_place_under_a_limit_on_the_size_of_files_changes_nothing(self):
         """No copy can try the limit in a folder that takes no new file, so the document itself does."""
         disk = SmallDisk(self, self.folder / "small disk")
