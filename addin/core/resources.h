@@ -42,6 +42,7 @@ enum class StringId {
     SaveInUse = 1107,
     SaveFolderNotWritable = 1108,
     SaveFileNotWritable = 1109,
+    SaveNoRoomForChanges = 1110,
 };
 
 /// The text, with the values formatted into it.

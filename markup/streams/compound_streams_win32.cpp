@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -77,25 +78,44 @@ public:
         return SUCCEEDED(result) || result == STG_E_FILENOTFOUND;
     }
 
-    // A new stream. One that could not be created refuses every block.
+    // A new stream, whose bytes are kept until the room for them is known.
     BlockSink Create(const EString& name)
     {
-        CComPtr<IStream> stream;
-        m_storage.CreateStream(name.GetAsWide().c_str(), kCreateStream, 0, 0, stream.Receive());
-        return [this, stream](Block block) {
-            m_bytesWritten += block.size();
-            ULONG written = 0;
-            return stream &&
-                   SUCCEEDED(stream->Write(block.data(), static_cast<ULONG>(block.size()), &written)) &&
-                   written == block.size();
-        };
+        return AppendTo(m_pending.emplace_back(name, CByteArray()).second);
     }
 
-    std::uint64_t BytesWritten() const { return m_bytesWritten; }
+    std::uint64_t BytesPending() const
+    {
+        std::uint64_t bytes = 0;
+        for (const auto& stream : m_pending)
+            bytes += stream.second.size();
+        return bytes;
+    }
+
+    // Writes the new streams, in blocks; false when one of them could not be written whole.
+    bool WritePending()
+    {
+        return std::ranges::all_of(m_pending, [this](const auto& pending) {
+            CComPtr<IStream> stream;
+            if (FAILED(m_storage.CreateStream(pending.first.GetAsWide().c_str(), kCreateStream, 0, 0,
+                                              stream.Receive())))
+                return false;
+            for (Block rest = pending.second; !rest.empty();) {
+                const Block block = rest.first(std::min(rest.size(), kStreamBlockSize));
+                ULONG written = 0;
+                if (FAILED(stream->Write(block.data(), static_cast<ULONG>(block.size()), &written)) ||
+                    written != block.size())
+                    return false;
+                rest = rest.subspan(block.size());
+            }
+            return true;
+        });
+    }
 
 private:
     IStorage& m_storage;
-    std::uint64_t m_bytesWritten = 0;
+    // A deque, so that the sinks' bytes stay where they are as streams are added.
+    std::deque<std::pair<EString, CByteArray>> m_pending;
 };
 
 bool WriteVantixStream(Contents& contents, EDocument& document)
@@ -175,12 +195,19 @@ bool SaveBeside(const EString& file, ScratchFile& scratch, EDocument& document)
     if (!HasRoom(folder, RoomForCommit(size, 0), SaveRefusal::NoRoom) ||
         !scratch.CanGrowTo(RoomForCommit(size, 0)))
         return RefuseSave(SaveRefusal::NoRoom);
+    // The copy is transacted, so all of it passes through the temporary files first.
+    if (!HasRoomForChanges(RoomForCommit(size, 0)))
+        return false;
     CComPtr<IStorage> original = OpenRoot(file, kCopyFrom);
     CComPtr<IStorage> copy = CreateCopy(scratch.Path(), SectorSizeOf(file));
     if (!original || !copy || FAILED(original->CopyTo(0, nullptr, nullptr, copy)))
         return false;
 
     const RootCommit steps{
+        .mayGrow =
+            [&](std::uint64_t written) {
+                return FilesMayGrowTo(RoomForCommit(size, written)) || RefuseSave(SaveRefusal::NoRoom);
+            },
         .hasRoom =
             [&](std::uint64_t written) {
                 return HasRoom(folder, RoomForCommit(size, written), SaveRefusal::NoRoom);
@@ -194,17 +221,26 @@ bool SaveBeside(const EString& file, ScratchFile& scratch, EDocument& document)
     return SaveIntoRootStorage(std::move(copy), document, steps);
 }
 
-// One transaction of structured storage on the document itself, which may grow by a copy of itself. Where
-// the folder takes a new file, the copy beside it tries that growth first.
+// One transaction of structured storage on the document itself, which may grow by a copy of itself. That
+// growth is tried first, on the copy beside it where the folder takes one, else on the document.
 bool SaveInPlace(const EString& file, const ScratchFile* trial, EDocument& document)
 {
     const std::uint64_t size = SizeOf(file);
-    if (trial && !trial->CanGrowTo(size + RoomForCommit(size, 0)))
+    const std::uint64_t grown = size + RoomForCommit(size, 0);
+    if (trial ? !trial->CanGrowTo(grown) : !DocumentCanGrowTo(file, grown))
         return RefuseSave(SaveRefusal::NoRoomInPlace);
     CComPtr<IStorage> root = OpenRoot(file, kWriteRoot);
-    const RootCommit steps{.hasRoom = [&](std::uint64_t written) {
-        return HasRoom(FolderOf(file), RoomForCommit(size, written), SaveRefusal::NoRoomInPlace);
-    }};
+    const RootCommit steps{
+        .mayGrow =
+            [&](std::uint64_t written) {
+                return FilesMayGrowTo(size + RoomForCommit(size, written)) ||
+                       RefuseSave(SaveRefusal::NoRoomInPlace);
+            },
+        .hasRoom =
+            [&](std::uint64_t written) {
+                return HasRoom(FolderOf(file), RoomForCommit(size, written), SaveRefusal::NoRoomInPlace);
+            },
+    };
     return root && SaveIntoRootStorage(std::move(root), document, steps);
 }
 
@@ -244,9 +280,13 @@ bool SaveIntoRootStorage(CComPtr<IStorage> root, EDocument& document, const Root
         storage.Release();
         root.Release();
     };
+    // A transacted root keeps what changes in a file among the temporary ones until it is committed, and
+    // Wine's storage ends the process when that disk fills up, or a file meets a limit on its size.
     const auto commit = [&] {
-        const bool committed = SUCCEEDED(storage->Commit(STGC_DEFAULT)) &&
-                               (!steps.hasRoom || steps.hasRoom(contents.BytesWritten())) &&
+        const bool committed = HasRoomForChanges(RoomForCommit(0, contents.BytesPending())) &&
+                               (!steps.mayGrow || steps.mayGrow(contents.BytesPending())) &&
+                               contents.WritePending() && SUCCEEDED(storage->Commit(STGC_DEFAULT)) &&
+                               (!steps.hasRoom || steps.hasRoom(contents.BytesPending())) &&
                                SUCCEEDED(root->Commit(STGC_DEFAULT));
         release();
         return committed && (!steps.place || steps.place());
@@ -268,8 +308,9 @@ bool SaveIntoCompoundFile(const EString& path, EDocument& document)
     if (made == ScratchFile::Made::Failed)
         return RefuseSave(SaveRefusal::FolderNotWritable);
     // A new file in the place of one with other names would leave them the old one, and one without the
-    // document's security would let in whom the document kept out.
+    // document's security would let in whom the document kept out. A document whose name leaves no room for
+    // the mark can have no copy.
     if (made == ScratchFile::Made::Yes && !HasOtherLinks(file) && scratch.HasRightsOfDocument())
         return SaveBeside(file, scratch, document);
-    return SaveInPlace(file, made == ScratchFile::Made::FolderTakesNone ? nullptr : &scratch, document);
+    return SaveInPlace(file, made == ScratchFile::Made::Yes ? &scratch : nullptr, document);
 }

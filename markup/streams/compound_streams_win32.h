@@ -21,6 +21,9 @@ struct ContentsStream {
 
 /// What becomes of a root storage once the viewer's streams are written into it.
 struct RootCommit {
+    /// Told the bytes of the new streams before they are written into the storage; false stops the save
+    /// there.
+    std::function<bool(std::uint64_t newBytes)> mayGrow;
     /// Told the bytes that the streams took, before the root is committed; false stops the save there.
     std::function<bool(std::uint64_t newBytes)> hasRoom;
     /// Runs when the root has been committed and let go, before the viewer hears of the save; false fails

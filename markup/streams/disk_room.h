@@ -20,3 +20,7 @@ constexpr std::uint64_t RoomForCommit(std::uint64_t fileSize, std::uint64_t newB
 /// Whether this user may put that many more bytes on the disk that holds the folder. Where that cannot be
 /// found out, or there is no such room, the save is refused for the reason given.
 bool HasRoom(const EString& folder, std::uint64_t bytes, SaveRefusal reason);
+
+/// Whether the disk of the folder for temporary files has that many more bytes for this user, where a
+/// transacted storage keeps what changes until it is committed. Refuses the save when not.
+bool HasRoomForChanges(std::uint64_t bytes);

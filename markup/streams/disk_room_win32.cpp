@@ -10,3 +10,13 @@ bool HasRoom(const EString& folder, std::uint64_t bytes, SaveRefusal reason)
         return RefuseSave(reason);
     return true;
 }
+
+bool HasRoomForChanges(std::uint64_t bytes)
+{
+    std::wstring folder(MAX_PATH + 1, L'\0');
+    const DWORD length = GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+    if (length == 0 || length >= folder.size())
+        return RefuseSave(SaveRefusal::NoRoomForChanges);
+    folder.resize(length);
+    return HasRoom(folder.c_str(), bytes, SaveRefusal::NoRoomForChanges);
+}

@@ -14,6 +14,7 @@ constexpr std::pair<SaveRefusal, StringId> kRefusalTexts[] = {
     {SaveRefusal::Failed, StringId::SaveFailed},
     {SaveRefusal::NoRoom, StringId::SaveNoRoom},
     {SaveRefusal::NoRoomInPlace, StringId::SaveNoRoomInPlace},
+    {SaveRefusal::NoRoomForChanges, StringId::SaveNoRoomForChanges},
     {SaveRefusal::LaterVersion, StringId::SaveLaterVersion},
     {SaveRefusal::MarkupNotLoaded, StringId::SaveMarkupNotLoaded},
     {SaveRefusal::NoModelSegment, StringId::SaveNoModelSegment},

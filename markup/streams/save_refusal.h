@@ -8,13 +8,14 @@
 
 /// The reasons that a save can give. Each has its own text in the satellite module.
 enum class SaveRefusal {
-    Failed,          ///< Nothing more particular is known.
-    NoRoom,          ///< The disk has no room for the new copy of the document.
-    NoRoomInPlace,   ///< The document must be changed in place, and its disk has no room for that.
-    LaterVersion,    ///< A stream that the save would replace was written by a later version.
-    MarkupNotLoaded, ///< The document holds markup that the view did not load.
-    NoModelSegment,  ///< There is no scene to gather the markup from.
-    InUse,           ///< Another program holds the document.
+    Failed,           ///< Nothing more particular is known.
+    NoRoom,           ///< The disk has no room for the new copy of the document.
+    NoRoomInPlace,    ///< The document must be changed in place, and its disk has no room for that.
+    NoRoomForChanges, ///< The disk of the temporary files has no room for what the save changes.
+    LaterVersion,     ///< A stream that the save would replace was written by a later version.
+    MarkupNotLoaded,  ///< The document holds markup that the view did not load.
+    NoModelSegment,   ///< There is no scene to gather the markup from.
+    InUse,            ///< Another program holds the document.
     FolderNotWritable,
     FileNotWritable,
 };

@@ -10,7 +10,12 @@
 /// taken for it, and so that the next save of the same document finds what a killed one left.
 class ScratchFile {
 public:
-    enum class Made { Yes, FolderTakesNone, Failed };
+    enum class Made {
+        Yes,
+        FolderTakesNone,
+        NameTooLong, ///< The document's name with the mark is more than a file system takes.
+        Failed,
+    };
 
     explicit ScratchFile(const EString& document);
     ScratchFile(const ScratchFile&) = delete;
@@ -41,6 +46,15 @@ private:
     EString m_path;
     bool m_exists = false;
 };
+
+/// Whether the document itself may grow to the size, where no copy beside it can try that for it. It is cut
+/// back to its own length and keeps its time of change: only a save killed in between leaves it longer, with
+/// the same contents, as a save in place that is killed can. False, having refused the save, when it may not.
+bool DocumentCanGrowTo(const EString& document, std::uint64_t size);
+
+/// Whether this process may write a file of the size, which a limit on the size of files may forbid where
+/// the room on the disk does not show it. Tried on a file among the temporary ones, which is removed again.
+bool FilesMayGrowTo(std::uint64_t size);
 
 /// Another name leads to the same file, and would go on showing the old one after a replace.
 bool HasOtherLinks(const EString& path);

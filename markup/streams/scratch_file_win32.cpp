@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const wchar_t* kMark = L".VantixQXDisplayLists-save";
+// The longest name that file systems take, in UTF-16 units on Windows and in bytes of UTF-8 under Wine.
+constexpr std::size_t kLongestName = 255;
 constexpr DWORD kAttributesKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                   FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
@@ -56,6 +58,30 @@ bool PassOnAttributes(const EString& from, const EString& to)
            SetFileAttributesW(to.GetAsWide().c_str(), (attributes & kAttributesKept) | FILE_ATTRIBUTE_NORMAL);
 }
 
+// A name that one file system or another cannot take, which Wine reports as a file that is not there.
+bool IsTooLong(const EString& path, DWORD error)
+{
+    const EString name = FileNameOf(path);
+    return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
+            error == ERROR_FILENAME_EXCED_RANGE) &&
+           (name.GetAsWide().size() > kLongestName || name.GetAsUTF8().size() > kLongestName);
+}
+
+// Writes one byte at the end of the size, which takes no more room where the file system can have holes, and
+// cuts the file back to the length. Setting the length alone would not meet a limit on the size of files
+// under Wine.
+bool GrowsTo(HANDLE file, std::uint64_t size, std::uint64_t length)
+{
+    const auto moveTo = [&](std::uint64_t position) {
+        return SetFilePointerEx(file, {.QuadPart = static_cast<LONGLONG>(position)}, nullptr, FILE_BEGIN);
+    };
+    constexpr char kLast = 0;
+    DWORD written = 0;
+    const bool grew =
+        size > length && moveTo(size - 1) && WriteFile(file, &kLast, 1, &written, nullptr) && written == 1;
+    return moveTo(length) && SetEndOfFile(file) && grew;
+}
+
 SaveRefusal ReplaceRefusal(DWORD error)
 {
     switch (error) {
@@ -95,7 +121,10 @@ bool ScratchFile::RemoveLeftOver() const
 ScratchFile::Made ScratchFile::Make()
 {
     if (!Open(m_path, GENERIC_WRITE, 0, CREATE_NEW)) {
-        switch (GetLastError()) {
+        const DWORD error = GetLastError();
+        if (IsTooLong(m_path, error))
+            return Made::NameTooLong;
+        switch (error) {
         case ERROR_ACCESS_DENIED:
         case ERROR_WRITE_PROTECT:
         case ERROR_FILE_EXISTS: // One that an earlier save left, and that cannot be removed.
@@ -119,17 +148,8 @@ bool ScratchFile::HasRightsOfDocument() const
 
 bool ScratchFile::CanGrowTo(std::uint64_t size) const
 {
-    // One byte at the end, which takes no more room where the file system can have holes. Setting the length
-    // alone would not meet the limit under Wine.
     const Handle file = Open(m_path, GENERIC_WRITE, 0, OPEN_EXISTING);
-    const auto moveTo = [&](std::uint64_t position) {
-        return SetFilePointerEx(file.get(), {.QuadPart = static_cast<LONGLONG>(position)}, nullptr,
-                                FILE_BEGIN);
-    };
-    constexpr char kLast = 0;
-    DWORD written = 0;
-    return file && size > 0 && moveTo(size - 1) && WriteFile(file.get(), &kLast, 1, &written, nullptr) &&
-           written == 1 && moveTo(0) && SetEndOfFile(file.get());
+    return file && GrowsTo(file.get(), size, 0);
 }
 
 bool ScratchFile::PutInPlace()
@@ -146,6 +166,38 @@ bool ScratchFile::PutInPlace()
         return RefuseSave(ReplaceRefusal(GetLastError()));
     m_exists = false;
     return true;
+}
+
+bool DocumentCanGrowTo(const EString& document, std::uint64_t size)
+{
+    // Others may go on reading it, but no one may change it meanwhile.
+    const Handle file = Open(document, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
+    if (!file)
+        return RefuseSave(ReplaceRefusal(GetLastError()));
+    LARGE_INTEGER length{};
+    FILETIME changed{};
+    if (!GetFileSizeEx(file.get(), &length) || !GetFileTime(file.get(), nullptr, nullptr, &changed))
+        return false;
+    const bool grew = GrowsTo(file.get(), size, static_cast<std::uint64_t>(length.QuadPart));
+    SetFileTime(file.get(), nullptr, nullptr, &changed);
+    return grew || RefuseSave(SaveRefusal::NoRoomInPlace);
+}
+
+bool FilesMayGrowTo(std::uint64_t size)
+{
+    std::wstring folder(MAX_PATH + 1, L'\0');
+    folder.resize(GetTempPathW(static_cast<DWORD>(folder.size()), folder.data()));
+    std::wstring name(MAX_PATH + 1, L'\0');
+    if (folder.empty() || folder.size() > MAX_PATH ||
+        GetTempFileNameW(folder.c_str(), L"vx", 0, name.data()) == 0)
+        return false;
+    const Handle file =
+        Open(EString(name.c_str()), GENERIC_WRITE, 0, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE);
+    if (!file) {
+        DeleteFileW(name.c_str());
+        return false;
+    }
+    return GrowsTo(file.get(), size, 0);
 }
 
 bool HasOtherLinks(const EString& path)

@@ -1,6 +1,7 @@
 """Saves on a small file system as it fills up, and under a limit on the size of files."""
 import base64
 import json
+import pathlib
 import random
 import shutil
 import subprocess
@@ -9,6 +10,7 @@ import unittest
 
 from harness import BINARIES, ROOT, account, host
 from saving import FORMS, SavingTest, streams_of
+from wine_test import PrivateWine
 
 SMALL_DISK = 6 << 20
 PAGE = 4096
@@ -130,17 +132,22 @@ class FullDiskTest(SavingTest):
             self.assertFalse(self.save_with_room(disk, original, room, sealed=True))
         (disk.folder / original.name).unlink()
 
+    def save_under_a_limit(self, file, room):
+        """A save under a limit on the size of files of the file's size and the room, which must be refused."""
+        result = subprocess.run(
+            ["prlimit", f"--fsize={file.stat().st_size + room}", ROOT / "scripts/wine", BINARIES / "host.exe",
+             "save", file, "--add", self.segments], capture_output=True, encoding="utf-8", timeout=120,
+            check=False, restore_signals=False)  # With SIGXFSZ ignored, as Python has it, the write fails.
+        self.assertEqual(result.returncode, 1, account(result))
+        return result
+
     def test_save_under_a_limit_on_the_size_of_files_changes_nothing(self):
         for form, flags in FORMS.items():
             file = self.pack(self.description_of("bracket.qrxprt"), f"{form}.qrxprt", *flags)
             before = file.read_bytes()
             for room in 0, 600, 5000, 40000:
                 with self.subTest(form=form, room=room):
-                    result = subprocess.run(
-                        ["prlimit", f"--fsize={len(before) + room}", ROOT / "scripts/wine", BINARIES / "host.exe",
-                         "save", file, "--add", self.segments], capture_output=True, encoding="utf-8", timeout=120,
-                        check=False, restore_signals=False)  # With SIGXFSZ ignored, as Python has it, the write fails.
-                    self.assertEqual(result.returncode, 1, account(result))
+                    self.save_under_a_limit(file, room)
                     self.assertTrue(file.read_bytes() == before)
 
             self.try_save(file, status=0)
@@ -149,6 +156,71 @@ class FullDiskTest(SavingTest):
                          sorted(["compound.qrxprt", "compound.qrxprt.json", "zip.qrxprt", "zip.qrxprt.json",
                                  "segments.json"]))
 
+    def test_save_of_much_markup_under_a_limit_on_the_size_of_files_changes_nothing(self):
+        """The new streams, and not only the copy of the document, must stay under the limit."""
+        text = "".join(str(n * n) for n in range(300000))
+        self.segments.write_text(json.dumps([{"name": "Reviews/review1", "options": {"text": text}}]))
+        file = self.pack(self.description_of("bracket.qrxprt"), "compound.qrxprt")
+        before = file.read_bytes()
+        for room in 1_300_000, 2 << 20:
+            with self.subTest(room=room):
+                result = self.save_under_a_limit(file, room)
+                self.assertEqual(result.stderr.count("its disk has no room for a new copy"), 1, result.stderr)
+                self.assertTrue(file.read_bytes() == before)
+        self.assertEqual(sorted(path.name for path in self.folder.iterdir()),
+                         ["compound.qrxprt", "compound.qrxprt.json", "segments.json"])
+
+    def test_save_in_place_under_a_limit_on_the_size_of_files_changes_nothing(self):
+        """No copy can try the limit in a folder that takes no new file, so the document itself does."""
+        disk = SmallDisk(self, self.folder / "small disk")
+        file = pathlib.Path(shutil.copy(self.document("compound", 1_600_000), disk.folder))
+        before = file.read_bytes()
+        disk.seal()
+        try:
+            for room in 64 << 10, 1 << 20:
+                with self.subTest(room=room):
+                    result = self.save_under_a_limit(file, room)
+                    self.assertEqual(result.stderr.count("it must be changed in place, and its disk has no room"), 1,
+                                     result.stderr)
+                    self.assertTrue(file.read_bytes() == before)
+            self.try_save(file, status=0)
+        finally:
+            disk.unseal()
+        self.assertIn(self.text, streams_of(file)["Contents/VantixMarkup"])
+
+    def test_save_with_little_room_for_temporary_files_saves_or_changes_nothing(self):
+        """A transacted storage keeps what changes among the temporary files, whose disk may fill up first."""
+        wine = PrivateWine(self)
+        temporary = next(wine.prefix.glob("drive_c/users/*/Temp"))
+        text = "".join(str(n * n) for n in range(200000))
+        review = self.folder / "big review.json"
+        review.write_text(json.dumps([{"name": "Reviews/review1", "options": {"text": text}}]))
+        original = self.pack(self.description_of("bracket.qrxprt"), "original.qrxprt")
+        file, second_name = self.folder / "document.qrxprt", self.folder / "second name.qrxprt"
+        for size in "1m", "2m", "3m", "8m":
+            subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", temporary], check=True)
+            try:
+                for in_place in False, True:
+                    with self.subTest(size=size, in_place=in_place):
+                        second_name.unlink(missing_ok=True)
+                        shutil.copy(original, file)
+                        if in_place:  # A document with a second name is saved in place.
+                            second_name.hardlink_to(file)
+                        result = subprocess.run([wine.script, BINARIES / "host.exe", "save", file, "--add", review],
+                                                capture_output=True, encoding="utf-8", timeout=120, check=False)
+                        self.assertIn(result.returncode, (0, 1), account(result))
+                        if result.returncode == 0:
+                            self.assertIn(text.encode(), streams_of(file)["Contents/VantixMarkup"])
+                        else:
+                            reason = "the disk of the folder for temporary files has no room"
+                            self.assertEqual(result.stderr.count(reason), 1, account(result))
+                            self.assertTrue(file.read_bytes() == original.read_bytes())
+                        self.assertEqual(sorted(path.name for path in self.folder.iterdir()),
+                                         sorted([review.name, "original.qrxprt", "original.qrxprt.json",
+                                                 "segments.json", file.name] + [second_name.name] * in_place))
+            finally:
+                subprocess.run(["umount", temporary], check=True)
+        self.assertEqual(result.returncode, 0, "a roomy disk")
 
 if __name__ == "__main__":
     result = unittest.main(verbosity=2, exit=False).result

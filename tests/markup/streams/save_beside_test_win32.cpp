@@ -271,3 +271,24 @@ TEST_F(SaveBesideTest, CopyThatAnEarlierSaveLeftIsRemovedUnlessAnotherSaveHoldsI
     EXPECT_TRUE(Save());
     EXPECT_THAT(FilesInFolder(), ElementsAre("plate.qrxprt"));
 }
+
+// The mark takes such a name past the 255 units of UTF-16 that Windows takes, or the 255 bytes of UTF-8 that
+// a file system takes under Wine.
+TEST_F(SaveBesideTest, DocumentWhoseNameLeavesNoRoomForTheMarkIsSavedInPlace)
+{
+    for (const std::wstring& name : {std::wstring(233, L'a'), std::wstring(77, L'\u56f3')}) {
+        SCOPED_TRACE(EString(name).GetAsUTF8());
+        request = ImportRequest{EFile(folder.PathOf(name + L".qrxprt"))};
+        MakeRichFile(512);
+        const std::vector<Element> before = ElementsOfOthers();
+        const std::uint64_t fileBefore = FileId();
+
+        ASSERT_TRUE(Save()) << testing::PrintToString(MessageTexts());
+
+        EXPECT_EQ(FileId(), fileBefore);
+        EXPECT_EQ(ElementsOfOthers(), before);
+        EXPECT_EQ(Stored("VantixMarkup"), MarkupStream());
+        EXPECT_THAT(FilesInFolder(), ElementsAre(FileNameOf(Path()).GetAsUTF8()));
+        DeleteFileW(WidePath().c_str());
+    }
+}
