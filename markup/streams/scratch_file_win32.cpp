@@ -185,11 +185,9 @@ bool DocumentCanGrowTo(const EString& document, std::uint64_t size)
 
 bool FilesMayGrowTo(std::uint64_t size)
 {
-    std::wstring folder(MAX_PATH + 1, L'\0');
-    folder.resize(GetTempPathW(static_cast<DWORD>(folder.size()), folder.data()));
+    const std::wstring folder = TemporaryFolder();
     std::wstring name(MAX_PATH + 1, L'\0');
-    if (folder.empty() || folder.size() > MAX_PATH ||
-        GetTempFileNameW(folder.c_str(), L"vx", 0, name.data()) == 0)
+    if (folder.empty() || GetTempFileNameW(folder.c_str(), L"vx", 0, name.data()) == 0)
         return false;
     const Handle file =
         Open(EString(name.c_str()), GENERIC_WRITE, 0, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE);
